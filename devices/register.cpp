@@ -1,0 +1,7 @@
+#include "devices/register.h"
+
+namespace devices {
+
+void registerKinds(engine::KindRegistry& kinds) { (void)kinds; }
+
+}  // namespace devices

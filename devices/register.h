@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/kind.h"
+namespace devices {
+void registerKinds(engine::KindRegistry& kinds);
+}

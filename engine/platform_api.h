@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/draw.h"
+#include "engine/input.h"
+
+namespace engine {
+
+// What the runtime asks of the platform: a window and renderer (or a
+// recorder), a sound device (or a silent one), the player's input (or a
+// script) and a frame clock (or a fixed one). platform/ implements them.
+
+struct ViewRect {
+  double x = 0, y = 0, width = 1280, height = 720;  // the room area shown
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void beginFrame(const ViewRect& view) = 0;
+  // Calls arrive in drawing order: room layer (already sorted by depth), then
+  // the screen layer.
+  virtual void submit(const DrawCall& call) = 0;
+  virtual void endFrame() = 0;
+  virtual const FontMetrics& metrics() const = 0;
+};
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual void play(std::string_view sound, bool loop) = 0;
+  virtual void stop(std::string_view sound) = 0;
+  virtual bool isPlaying(std::string_view sound) const = 0;
+  // Called once per frame with the frame time, so that a device without a
+  // clock of its own can end its playbacks.
+  virtual void advance(double micros) { (void)micros; }
+};
+
+class EventSource {
+ public:
+  virtual ~EventSource() = default;
+  // Input since the previous frame; `frame` counts from 1.
+  virtual InputFrame poll(long frame) = 0;
+};
+
+class FrameClock {
+ public:
+  virtual ~FrameClock() = default;
+  // Waits for the frame's turn (30 per second in a window) and returns the
+  // microseconds since the previous frame.
+  virtual double tick() = 0;
+};
+
+struct Platform {
+  Renderer& renderer;
+  AudioDevice& audio;
+  EventSource& events;
+  FrameClock& clock;
+};
+
+}  // namespace engine

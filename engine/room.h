@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One placed instance. Settings the runtime knows (visible, depth, xscale,
+// yscale, angle, frame, sprite, solid) apply before the instance's create;
+// any other key names a field of the kind and is set right after its create.
+struct InstanceSpec {
+  std::string kind;
+  double x = 0, y = 0;
+  std::map<std::string, std::string> settings;
+};
+
+struct RoomData {
+  std::string name;
+  double width = 1280, height = 720;
+  std::vector<InstanceSpec> instances;  // in creation order
+};
+
+// Parses the text form of a room:
+//   room <name> <width> <height>
+//   <kind> <x> <y> [key=value ...]     one instance a line, in creation order
+// Blank lines and lines starting with # are skipped. Throws std::runtime_error
+// naming the source and line on a malformed line.
+RoomData parseRoom(std::string_view text, std::string_view source);
+
+// Every room the game can go to, by name.
+class RoomLibrary {
+ public:
+  using Loader = std::function<RoomData(const std::filesystem::path& file)>;
+
+  // Files with this extension are read by `loader` (".room" is built in).
+  void addLoader(std::string extension, Loader loader);
+  // Indexes every room file below `directory` by its stem (the room's name).
+  void addDirectory(const std::filesystem::path& directory);
+  void add(RoomData room);  // a room made in code (tests)
+
+  bool has(std::string_view name) const;
+  // Loads the room; throws std::runtime_error naming the file on a bad file.
+  RoomData load(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, Loader, std::less<>> loaders_;
+  std::map<std::string, std::filesystem::path, std::less<>> files_;
+  std::map<std::string, RoomData, std::less<>> made_;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/collision_grid.h"
+#include "engine/draw.h"
+#include "engine/ini_store.h"
+#include "engine/input.h"
+#include "engine/instance.h"
+#include "engine/kind.h"
+#include "engine/platform_api.h"
+#include "engine/random.h"
+#include "engine/room.h"
+#include "engine/sprites.h"
+
+namespace engine {
+
+inline constexpr double kGuiWidth = 1280, kGuiHeight = 720;
+inline constexpr double kTickMicros = 1e6 / 30.0;  // one tick: 33333.333 microseconds
+
+// What the view follows: a kind (its first instance) or one instance.
+struct CameraTarget {
+  KindId kind = kNoKind;
+  int instance = -1;  // creation serial, when following one instance
+  bool operator==(const CameraTarget&) const = default;
+};
+
+struct RuntimeOptions {
+  std::optional<std::uint64_t> seed;  // fixed: deterministic reseeds
+  std::optional<double> fixedFrameMicros;  // headless: exactly one tick
+};
+
+// The game runtime: one room at a time, its instances in creation order, and
+// the frame loop
+//   input (key presses, then left_press on instances under the pointer, then
+//   global_left_press), step, motion, collisions, draw (room space, higher
+//   depth first, creation order at equal depth), draw_gui (screen layer),
+//   then a pending room change, restart or game end (the last request wins).
+class Runtime {
+ public:
+  Runtime(const KindRegistry& kinds, const RoomLibrary& rooms, const SpriteLibrary& sprites,
+          IniStore& ini, Platform platform, RuntimeOptions options = {});
+  ~Runtime();
+
+  // --- running --------------------------------------------------------------
+  // Enters the first room. Throws std::runtime_error when it is unknown.
+  void start(std::string_view room);
+  // Runs one frame; false once the game has ended (its game_close handlers ran).
+  bool runFrame();
+  long frameNumber() const { return frame_; }  // frames run so far
+  bool ended() const { return ended_; }
+
+  // --- rooms ----------------------------------------------------------------
+  // Room requests take effect after the whole frame; the last one wins. An
+  // unknown room is reported on stderr and changes nothing.
+  void gotoRoom(std::string_view name);
+  void restartRoom();
+  void endGame();
+  bool roomExists(std::string_view name) const { return rooms_.has(name); }
+  const std::string& roomName() const { return room_.name; }
+  double roomWidth() const { return room_.width; }
+  double roomHeight() const { return room_.height; }
+
+  struct RoomChange {
+    long frame;
+    std::string room;
+  };
+  const std::vector<RoomChange>& roomChanges() const { return roomChanges_; }
+
+  // --- instances and kinds --------------------------------------------------
+  const KindRegistry& kinds() const { return kinds_; }
+  KindId kindId(std::string_view name) const { return kinds_.idOf(name); }
+  const std::vector<Instance*>& instances() const { return order_; }  // creation order
+  Instance* byId(int id) const;
+
+  // Instances of a kind and of the kinds derived from it, in creation order.
+  const std::vector<Instance*>& ofKind(KindId kind) const;
+  Instance* first(KindId kind) const;
+  Instance* first(std::string_view kindName) const { return first(kindId(kindName)); }
+  bool exists(KindId kind) const { return first(kind) != nullptr; }
+  bool exists(std::string_view kindName) const { return first(kindName) != nullptr; }
+  int count(KindId kind) const { return static_cast<int>(ofKind(kind).size()); }
+
+  // Typed access for kinds whose class names its kind in `T::kKind`.
+  template <class T>
+  T* first() const {
+    return static_cast<T*>(first(kindId(T::kKind)));
+  }
+  template <class T>
+  bool exists() const {
+    return first<T>() != nullptr;
+  }
+  // A block run as every instance of the kind (none: not at all).
+  template <class T, class F>
+  void each(F&& f) const {
+    for (Instance* i : ofKind(kindId(T::kKind))) f(static_cast<T&>(*i));
+  }
+  // Reading a field through a kind reads its first instance; none reads 0.
+  template <class T, class V>
+  V read(V T::*field) const {
+    T* t = first<T>();
+    return t ? t->*field : V{};
+  }
+  // Writing a field through a kind writes every instance; none: nothing.
+  template <class T, class V, class U>
+  void write(V T::*field, const U& value) const {
+    each<T>([&](T& t) { t.*field = value; });
+  }
+
+  // --- view -----------------------------------------------------------------
+  void setCameraTarget(KindId kind) { camera_ = {kind, -1}; }
+  void setCameraTarget(const Instance& instance) { camera_ = {instance.kindId(), instance.id()}; }
+  const CameraTarget& cameraTarget() const { return camera_; }
+  bool cameraFollows(const Instance& instance) const;
+  Instance* cameraInstance() const;
+  // The room area shown: 1280 by 720 centred on the followed instance and kept
+  // inside the room (a room smaller than the view shows from its corner).
+  const ViewRect& view() const { return view_; }
+
+  // --- services -------------------------------------------------------------
+  Draw& draw() { return draw_; }
+  const Input& input() const { return input_; }
+  Audio& audio() { return audio_; }
+  Random& random() { return random_; }
+  IniStore& ini() { return ini_; }
+  const SpriteLibrary& sprites() const { return sprites_; }
+  const FontMetrics& metrics() const { return platform_.renderer.metrics(); }
+  double frameMicros() const { return frameMicros_; }  // time since the previous frame
+  // Frame time in ticks, capped at two so that a stalled window cannot carry
+  // racers through walls.
+  double tickFactor() const;
+  double fps() const;  // frames per second, from the frame time
+
+  // Instances whose box overlaps `box`, in creation order (uses the grid).
+  std::vector<Instance*> overlapping(const Box& box) const;
+  bool solidAt(const Box& box, const Instance* except) const;
+
+  // Texts drawn in the screen layer during the last frame (for the dump).
+  const std::vector<DrawCall>& lastFrameDraws() const { return lastDraws_; }
+
+ private:
+  friend class Draw;
+  void enterRoom(const std::string& name);
+  void clearRoom();
+  Instance& spawn(const InstanceSpec& spec);
+  void applySettings(Instance& inst, const InstanceSpec& spec, bool beforeCreate);
+  void inputPhase();
+  void stepPhase();
+  void motionPhase();
+  void collisionPhase();
+  void drawPhase();
+  void roomRequestPhase();
+  void updateView();
+  void recordDraw(DrawCall call);
+
+  const KindRegistry& kinds_;
+  const RoomLibrary& rooms_;
+  const SpriteLibrary& sprites_;
+  IniStore& ini_;
+  Platform platform_;
+  RuntimeOptions options_;
+
+  RoomData room_;
+  std::vector<std::unique_ptr<Instance>> owned_;
+  std::vector<Instance*> order_;
+  mutable std::unordered_map<KindId, std::vector<Instance*>> byKind_;
+  CollisionGrid grid_;
+
+  enum class Request { None, Goto, Restart, End };
+  Request request_ = Request::None;
+  std::string requestedRoom_;
+  std::vector<RoomChange> roomChanges_;
+
+  CameraTarget camera_;
+  ViewRect view_;
+  Draw draw_;
+  Input input_;
+  Audio audio_;
+  Random random_;
+  std::vector<DrawCall> frameDraws_, lastDraws_;
+  long frame_ = 0;
+  double frameMicros_ = kTickMicros;
+  bool ended_ = false;
+  bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/kind.h"
+namespace frontend {
+void registerKinds(engine::KindRegistry& kinds);
+}

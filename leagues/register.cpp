@@ -1,0 +1,7 @@
+#include "leagues/register.h"
+
+namespace leagues {
+
+void registerKinds(engine::KindRegistry& kinds) { (void)kinds; }
+
+}  // namespace leagues
