@@ -22,11 +22,12 @@ struct InstanceSpec {
 struct RoomData {
   std::string name;
   double width = 1280, height = 720;
+  std::string follow;  // kind the view follows when the room starts; empty: none
   std::vector<InstanceSpec> instances;  // in creation order
 };
 
 // Parses the text form of a room:
-//   room <name> <width> <height>
+//   room <name> <width> <height> [follow=<kind>]
 //   <kind> <x> <y> [key=value ...]     one instance a line, in creation order
 // Blank lines and lines starting with # are skipped. Throws std::runtime_error
 // naming the source and line on a malformed line.

@@ -1,4 +1,6 @@
 #pragma once
+#include <iosfwd>
+
 #include "engine/kind.h"
 namespace racers {
 void registerKinds(engine::KindRegistry& kinds);
@@ -10,4 +12,7 @@ class RoomLibrary;
 namespace racers {
 // Teaches the room library the stage maze format.
 void registerRoomLoaders(engine::RoomLibrary& rooms);
+// Checks every stage maze of the library against the maze rules, naming room,
+// cell and rule of each fault on `out`. Returns the exit status: 0 when all pass.
+int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out);
 }
