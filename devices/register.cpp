@@ -1,7 +1,36 @@
 #include "devices/register.h"
 
-namespace devices {
+#include "devices/obj_blitz.h"
+#include "devices/obj_cannon.h"
+#include "devices/obj_mix.h"
+#include "devices/obj_morte.h"
+#include "devices/obj_pista.h"
 
-void registerKinds(engine::KindRegistry& kinds) { (void)kinds; }
+namespace devices {
+namespace {
+
+// Every device meets the eight colour racers through the kind they share.
+constexpr const char* kRacer = "obj_Bola";
+
+template <class T>
+void addDevice(engine::KindRegistry& kinds, int depth = 0, bool visible = true) {
+  engine::KindOptions options;
+  options.sprite = T::kSprite;
+  options.depth = depth;
+  options.visible = visible;
+  kinds.add<T>(T::kKind, std::move(options));
+  kinds.onCollision<T>(T::kKind, kRacer, &T::touch);
+}
+
+}  // namespace
+
+void registerKinds(engine::KindRegistry& kinds) {
+  addDevice<ObjMix>(kinds, ObjMix::kDepth);
+  // Officers stand hidden among the maze markers; the debug view shows them.
+  addDevice<ObjBlitz>(kinds, 0, false);
+  addDevice<ObjPista>(kinds);
+  addDevice<ObjCannon>(kinds);
+  addDevice<ObjMorte>(kinds);
+}
 
 }  // namespace devices

@@ -1,0 +1,95 @@
+#include "devices/obj_mix.h"
+
+#include <cmath>
+
+#include "common/language.h"
+#include "devices/attribute.h"
+#include "devices/box_effects.h"
+#include "devices/box_panel.h"
+#include "devices/race_board.h"
+#include "devices/racer.h"
+#include "engine/fields.h"
+#include "engine/runtime.h"
+
+namespace devices {
+namespace {
+
+void applyRow(const BoxRow& row, Racer& racer) {
+  for (Attribute a : kAttributes) {
+    if (row.change(a).present())
+      racer.set(fieldOf(a), applyBoxChange(row, a, racer.get(fieldOf(a))));
+  }
+}
+
+}  // namespace
+
+void ObjMix::create() {
+  double idioma = 1;
+  {
+    auto file = rt().ini().open();
+    choice = static_cast<int>(std::lround(file.read("choice", 1)));
+    fase = static_cast<int>(std::lround(file.read("fase", 1)));
+    ID = static_cast<int>(std::lround(file.read("quant", 1)));
+    file.write("quant", ID + 1);
+    idioma = file.read("idioma", 1);
+  }
+  const bool english = common::languageOf(idioma) == common::Language::English;
+  for (Attribute a : kAttributes) stt[static_cast<int>(a)] = labelOf(a, english);
+  clicked = cont = contx = 0;
+  RaceBoard(rt()).set("mix", 1);
+}
+
+void ObjMix::step() {
+  depth = clicked ? kOpenDepth : kDepth;
+}
+
+const BoxRow* ObjMix::row() const {
+  return findBoxRow(choice, fase, ID);
+}
+
+void ObjMix::touch(engine::Instance& other) {
+  Racer racer(other);
+  if (!racer.valid() || racer.latched()) return;
+  if (const BoxRow* r = row()) applyRow(*r, racer);
+  racer.latch();
+  racer.launch();
+}
+
+// The opening press stores the phase before the flip that the global press
+// makes in the same frame, so the panel survives that flip and closes at the
+// next press, wherever it lands.
+void ObjMix::leftPress() {
+  if (RaceBoard(rt()).started() || clicked) return;
+  clicked = 1;
+  contx = cont;
+}
+
+void ObjMix::globalLeftPress() {
+  if (RaceBoard(rt()).started()) return;
+  cont = 1 - cont;
+  if (contx == cont) clicked = 0;
+}
+
+void ObjMix::drawGui() {
+  if (!clicked) return;
+  engine::Draw& draw = rt().draw();
+  draw.sprite(kPanelSprite, 0, kPanelX, kPanelY);
+  for (const PanelLine& line : panelLines(row(), stt)) draw.text(kPanelLineX, line.y, line.text);
+}
+
+void ObjMix::fields(engine::Fields& f) {
+  f("ID", ID);
+  f("choice", choice);
+  f("fase", fase);
+  f("stt_01", stt[0]);
+  f("stt_02", stt[1]);
+  f("stt_03", stt[2]);
+  f("stt_04", stt[3]);
+  f("stt_05", stt[4]);
+  f("stt_06", stt[5]);
+  f("clicked", clicked);
+  f("cont", cont);
+  f("contx", contx);
+}
+
+}  // namespace devices

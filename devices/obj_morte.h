@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/instance.h"
+
+namespace devices {
+
+class Racer;
+class RaceBoard;
+
+// The death square: takes a racer out of the race at its touch. Deaths fill
+// the results from place 8 downward while arrivals fill them from 1 upward;
+// every square of a room shares one count of deaths.
+class ObjMorte : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Morte";
+  static constexpr const char* kSprite = "spr_Morte";
+  static constexpr const char* kCameraSquare = "obj_GOD";
+  // Where a dead racer is parked, just above the room's top-left corner.
+  static constexpr double kParkX = 20, kParkY = -20;
+
+  void create() override;
+  void fields(engine::Fields& f) override;
+
+  void touch(engine::Instance& racer);
+
+  int mortos = 0;  // deaths so far, the same on every square
+  int total = 0;   // the place of the room's first death
+
+ private:
+  int takeDeathPlace();
+  void record(const Racer& racer, int place, RaceBoard& board);
+  void moveView(const Racer& racer, const RaceBoard& board);
+};
+
+}  // namespace devices
