@@ -1,0 +1,96 @@
+#include "common/colours.h"
+#include "engine/runtime.h"
+#include "race/attributes.h"
+#include "race/field_access.h"
+#include "race/obj_chegada.h"
+#include "race/press_box.h"
+#include "race/racer_motion.h"
+#include "race/slot_layout.h"
+#include "race/sounds.h"
+
+namespace race {
+namespace {
+
+constexpr PressBox kStartButton{11, 71, 71, 131};
+constexpr const char* kShadowKind = "obj_Shadow";
+constexpr const char* kMixKind = "obj_Mix";
+
+}  // namespace
+
+void ObjChegada::pressRacerSlot(double px, double py) {
+  for (const RacerSlot& slot : slotsFor(cont)) {
+    if (!slot.box.contains(px, py)) continue;
+    const common::Colour& c = common::colour(slot.colour);
+    if (som == 1) rt().audio().play(kSndClick, 0, false);
+    const bool betFixed = cont == 8 && decide == 1 && editDecide != 0;
+    if (start == 0 && !betFixed) {
+      manChoice = c.index;
+      bolaEscolhida = common::racerObject(c.index);
+      sprEscolhida = std::string(c.ball);
+    }
+    setDepthsAfterSlotPress(c.index);
+    engine::KindId kind = rt().kindId(c.object);
+    if (kind != engine::kNoKind) rt().setCameraTarget(kind);
+    return;
+  }
+}
+
+// The pressed racer on top, the others of the layout just below it. A racer
+// under a bridge stays drawn under it; the bridge keeps the depth it gets
+// back when it comes out.
+void ObjChegada::setDepthsAfterSlotPress(int pressed) {
+  const bool bridges = cont == 8 && kindPresent(rt(), kShadowKind);
+  auto place = [&](int index) {
+    const common::Colour& c = common::colour(index);
+    const int depth = index == pressed ? -4 : -3;
+    engine::KindId kind = rt().kindId(c.object);
+    if (kind == engine::kNoKind) return;
+    for (engine::Instance* racer : rt().ofKind(kind)) {
+      if (bridges && readField(*racer, "shadow").value_or(0) == 1) {
+        writeKind(rt(), kShadowKind, c.lower, depth);
+      } else {
+        racer->depth = depth;
+      }
+    }
+  };
+  place(pressed);
+  for (const RacerSlot& slot : slotsFor(cont))
+    if (slot.colour != pressed) place(slot.colour);
+}
+
+void ObjChegada::pressStartButton(double px, double py) {
+  if (!kStartButton.contains(px, py) || start != 0) return;
+  if (manChoice == 0) {
+    if (decide == 0) noEscolheu = 1;
+    return;
+  }
+  if (decide == 1 && confirmDecide != 1) return;
+  startRace();
+}
+
+// One start block per racer present, in colour order: the first sets the
+// clock going, the last releases the racers, so every racer leaves in the
+// frame of the press with the attributes that stand at it.
+void ObjChegada::startRace() {
+  if (som == 1) rt().audio().play(kSndClick, 1, false);
+  started = 1;
+  if (decide == 1 && complex == 5) {
+    for (const common::Colour& c : common::kColours) {
+      engine::KindId kind = rt().kindId(c.object);
+      if (kind == engine::kNoKind) continue;
+      for (engine::Instance* racer : rt().ofKind(kind)) {
+        const int limit = learningLimit(static_cast<int>(readField(*racer, "manInt").value_or(0)));
+        if (limit != 0) writeField(*racer, "limit", limit);
+      }
+    }
+  }
+  for (const common::Colour& c : common::kColours) {
+    engine::KindId kind = rt().kindId(c.object);
+    if (kind == engine::kNoKind) continue;
+    for (engine::Instance* racer : rt().ofKind(kind)) head(*racer, dir);
+  }
+  start = 1;
+  if (mix == 1) writeKind(rt(), kMixKind, "clicked", 0);
+}
+
+}  // namespace race

@@ -1,0 +1,97 @@
+#include "race/decide_editor.h"
+
+#include <array>
+#include <string>
+
+#include "engine/runtime.h"
+#include "race/field_access.h"
+#include "race/obj_chegada.h"
+#include "race/sounds.h"
+
+namespace race {
+namespace {
+
+constexpr std::array<EditorRow, 5> kLevel4{{
+    {"manSpeed", 1, 9, 1, true, 86, 107, 96},
+    {"manLucky", 1, 10, 1, true, 122, 143, 132},
+    {"manFoco", 1, 10, 1, true, 159, 180, 169},
+    {"manAtrat", 1, 10, 10, false, 196, 217, 206},
+    {"manCaut", 1, 10, 1, true, 232, 253, 242},
+}};
+constexpr std::array<EditorRow, 6> kLevel5{{
+    {"manSpeed", 1, 9, 1, true, 81, 102, 91},
+    {"manLucky", 1, 10, 1, true, 113, 134, 123},
+    {"manFoco", 1, 10, 1, true, 144, 165, 154},
+    {"manAtrat", 1, 10, 10, false, 176, 197, 186},
+    {"manCaut", 1, 10, 1, true, 207, 228, 217},
+    {"manInt", 1, 5, 1, true, 239, 260, 249},
+}};
+
+}  // namespace
+
+std::span<const EditorRow> editorRows(int level) {
+  if (level == 4) return kLevel4;
+  if (level == 5) return kLevel5;
+  return {};
+}
+
+bool arrowActs(const EditorRow& row, int direction, ArrowState s) {
+  const bool inRange = direction < 0 ? s.value > row.low : s.value < row.high;
+  return inRange && (!arrowCosts(row, direction) || s.pointsLeft > 0);
+}
+
+void ObjChegada::pressDecideEditor(double px, double py) {
+  if (decide != 1) return;
+  engine::Instance* racer = manChoice ? rt().first(bolaEscolhida) : nullptr;
+
+  if (kEditButton.contains(px, py) && manChoice != 0 && editDecide == 0) {
+    if (som == 1) rt().audio().play(kSndClick, 1, false);
+    editDecide = 1;
+    // At level 4 intelligence is not in play: it keeps what the stage drew.
+    for (const EditorRow& row : editorRows(complex))
+      if (racer) writeField(*racer, row.field, row.weakest);
+  }
+  if (kConfirmButton.contains(px, py) && manChoice != 0 && editDecide == 1 && decidePoints == 0 &&
+      confirmDecide == 0) {
+    if (som == 1) rt().audio().play(kSndClick, 1, false);
+    confirmDecide = 1;
+  }
+  if (editDecide != 1 || confirmDecide != 0 || !racer) return;
+
+  for (const EditorRow& row : editorRows(complex)) {
+    if (py < row.hitTop || py > row.hitBottom) continue;
+    int direction = 0;
+    if (px >= kLeftArrowX1 && px <= kLeftArrowX2) direction = -1;
+    if (px >= kRightArrowX1 && px <= kRightArrowX2) direction = +1;
+    if (direction == 0) continue;
+    const int value = static_cast<int>(readField(*racer, row.field).value_or(0));
+    if (!arrowActs(row, direction, {value, decidePoints})) continue;
+    writeField(*racer, row.field, value + direction);
+    decidePoints += arrowCosts(row, direction) ? -1 : +1;
+  }
+}
+
+void ObjChegada::drawDecideEditor() {
+  if (decide != 1 || manChoice == 0) return;
+  engine::Draw& d = rt().draw();
+  if (editDecide == 0) {
+    d.spriteExt("spr_Btn_Decide", 0, 860, 70, 0.1, 0.1, 0, 0xFFFFFF, 1);
+  } else if (decidePoints != 0) {
+    d.text(860, 70, std::to_string(decidePoints));
+  } else {
+    d.sprite("spr_Btn_Confirm", confirmDecide == 0 ? 0 : 1, 860, 70);
+  }
+  if (confirmDecide != 0) return;
+
+  engine::Instance* racer = rt().first(bolaEscolhida);
+  for (const EditorRow& row : editorRows(complex)) {
+    const int value = racer ? static_cast<int>(readField(*racer, row.field).value_or(0)) : 0;
+    auto frame = [&](int direction) {
+      return editDecide == 1 && arrowActs(row, direction, {value, decidePoints}) ? 0 : 1;
+    };
+    d.spriteExt("spr_Btn_SetaE", frame(-1), kLeftArrowX1, row.drawY, 0.1, 0.1, 0, 0xFFFFFF, 1);
+    d.spriteExt("spr_Btn_SetaD", frame(+1), kRightArrowX2, row.drawY, 0.1, 0.1, 0, 0xFFFFFF, 1);
+  }
+}
+
+}  // namespace race

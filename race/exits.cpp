@@ -1,0 +1,102 @@
+#include "race/exits.h"
+
+#include <array>
+
+#include "engine/ini_store.h"
+#include "engine/runtime.h"
+#include "race/field_access.h"
+#include "race/obj_chegada.h"
+#include "race/progress.h"
+#include "race/sounds.h"
+
+namespace race {
+namespace {
+
+using enum ExitRule;
+using enum ExitWrites;
+using enum ExitThen;
+
+constexpr std::array<ExitSpec, 7> kExits{{
+    /* Backspace */ {kSndClick, 0, Settlement, CountersMsgsProgress, true, SelectionScreen},
+    /* Back      */ {kSndClick, 1, Settlement, CountersProgress, false, SelectionScreen},
+    /* Restart   */ {kSndRestart, 1, RestartPenalty, CountersRank, false, RestartRoom},
+    /* Next      */ {kSndClick, 1, FrontierAdvance, Continuation, false, SelectionScreen},
+    /* Space     */ {kSndRestart, 1, Settlement, CountersProgress, false, RestartRoom},
+    /* Enter     */ {kSndClick, 1, FrontierAdvance, Continuation, false, SelectionScreen},
+    /* GameClose */ {"", 0, Settlement, CountersProgress, true, Nothing},
+}};
+
+IniWrites writesFor(ExitWrites w, const Progress& p, int choice, int stagePlayed) {
+  IniWrites counters{{"contador", 1}, {"quant", 1}, {"numb", 1}};
+  switch (w) {
+    case CountersMsgsProgress:
+      counters.emplace_back("msgs", 0);
+      [[fallthrough]];
+    case CountersProgress:
+      counters.emplace_back("rank", p.rank);
+      counters.emplace_back("currentFase", p.currentFase);
+      return counters;
+    case CountersRank:
+      counters.emplace_back("rank", p.rank);
+      return counters;
+    case Continuation:
+      return continuationWrites(choice, stagePlayed, p.currentFase);
+  }
+  return counters;
+}
+
+}  // namespace
+
+const ExitSpec& exitSpec(Exit exit) {
+  return kExits[static_cast<int>(exit)];
+}
+
+void ObjChegada::takeExit(Exit exit) {
+  if (exited_) return;
+  exited_ = true;
+  const ExitSpec& spec = exitSpec(exit);
+  if (!spec.sound.empty() && som == 1) rt().audio().play(spec.sound, spec.priority, false);
+
+  Progress p{currentFase, rank};
+  switch (spec.rule) {
+    case Settlement:
+      p = exitSettlement(p, choice, fase, {vitoria == 1, fim == 1});
+      break;
+    case RestartPenalty:
+      p = restartPenalty(p, choice, fase);
+      break;
+    case FrontierAdvance:
+      p = frontierAdvance(p, choice, fase);
+      break;
+  }
+  currentFase = p.currentFase;
+  rank = p.rank;
+
+  {
+    engine::IniStore::Session ini = rt().ini().open();
+    for (const auto& [key, value] : writesFor(spec.writes, p, choice, stagePlayed()))
+      ini.write(key, value);
+  }
+
+  if (spec.stopTurbo) rt().audio().stop(kSndTurbo);
+  switch (spec.then) {
+    case SelectionScreen:
+      rt().gotoRoom(kRoomSelectFases);
+      break;
+    case RestartRoom:
+      rt().restartRoom();
+      break;
+    case Nothing:
+      break;
+  }
+}
+
+// The stage number that the room's league object holds; the controller's own
+// copy stands in for a room without one.
+int ObjChegada::stagePlayed() const {
+  const League* l = league(choice);
+  if (l && kindPresent(rt(), l->object)) return static_cast<int>(readKind(rt(), l->object, "fase"));
+  return fase;
+}
+
+}  // namespace race

@@ -1,0 +1,114 @@
+#include <string>
+
+#include "common/colours.h"
+#include "common/palette.h"
+#include "engine/draw.h"
+#include "engine/runtime.h"
+#include "race/attributes.h"
+#include "race/field_access.h"
+#include "race/obj_chegada.h"
+#include "race/slot_layout.h"
+#include "race/stage_title.h"
+
+namespace race {
+namespace {
+
+constexpr int kBlackIndex = 7;
+
+const char* background(int cont) {
+  switch (cont) {
+    case 2:
+      return "spr_HUD_2Men";
+    case 4:
+      return "spr_HUD_4Men";
+    case 8:
+      return "spr_HUD_8Men";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+// Later pieces stand over earlier ones.
+void ObjChegada::drawGui() {
+  // A death square may have ended the race in this frame's collisions; judge
+  // it now so that the results never show a verdict one frame stale.
+  settleRaceEnd();
+  if (showFPS == 1) drawDebugLine();
+  if (started == 0) rt().draw().sprite("spr_Btn_Start", 0, 11, 71);
+  drawRacerSlots();
+  if (fim == 1) drawResults();
+  drawDecideEditor();
+  if (manChoice != 0) drawChosenPanel();
+  drawTitleAndGoal();
+  rt().draw().text(1200, 30, currentTime / 30);
+  if (noEscolheu == 1) drawNotice();
+}
+
+void ObjChegada::drawDebugLine() {
+  const double micros = rt().frameMicros();
+  const double fpsEstimate = micros > 0 ? 30 * (engine::kTickMicros / micros) : 0;
+  rt().draw().text(100, 100,
+                   engine::formatNumber(fpsEstimate) + " " + engine::formatNumber(micros) + " " +
+                       engine::formatNumber(rank));
+}
+
+void ObjChegada::drawRacerSlots() {
+  const char* back = background(cont);
+  if (!back) return;
+  engine::Draw& d = rt().draw();
+  d.sprite(back, 0, 0, 0);
+  const std::string_view labels[6] = {stt_01, stt_02, stt_03, stt_04, stt_05, stt_06};
+  const double scale = cont == 2 ? 1 : 0.5;
+  for (const RacerSlot& slot : slotsFor(cont)) {
+    const common::Colour& c = common::colour(slot.colour);
+    const int frame = cont == 8 ? deathFlag(c.index) : 0;
+    d.spriteExt(c.ball, frame, slot.ballX, slot.ballY, scale, scale, 0, 0xFFFFFF, 1);
+    engine::Instance* racer = rt().first(c.object);
+    if (!racer) continue;
+    const auto offsets = slotLineOffsets(cont, complex);
+    for (std::size_t a = 0; a < offsets.size(); ++a) {
+      const double value = readField(*racer, kAttributeFields[a]).value_or(0);
+      const std::string line = std::string(labels[a]) + " => " + engine::formatNumber(value);
+      if (c.index == kBlackIndex) {
+        d.textColour(slot.textX, slot.ballY + offsets[a], line, common::palette::kWhite, 1);
+      } else {
+        d.text(slot.textX, slot.ballY + offsets[a], line);
+      }
+    }
+  }
+}
+
+void ObjChegada::drawChosenPanel() {
+  engine::Draw& d = rt().draw();
+  d.sprite(sprEscolhida, statESC, kChosenBallX, kChosenBallY);
+  engine::Instance* racer = rt().first(bolaEscolhida);
+  if (!racer) return;
+  const std::string_view labels[6] = {stt_01, stt_02, stt_03, stt_04, stt_05, stt_06};
+  const auto ys = chosenPanelLines(complex);
+  for (std::size_t a = 0; a < ys.size(); ++a) {
+    const double value = readField(*racer, kAttributeFields[a]).value_or(0);
+    d.text(kChosenPanelTextX, ys[a], std::string(labels[a]) + " => " + engine::formatNumber(value));
+  }
+}
+
+void ObjChegada::drawTitleAndGoal() {
+  engine::Draw& d = rt().draw();
+  if (const StageTitle* title = stageTitle(choice, idioma)) {
+    d.sprite(title->image, 0, 15, 45);
+    std::string_view number = stageNumberSprite(fase);
+    if (!number.empty()) d.sprite(number, title->numberFrame, title->numberX, 45);
+  }
+  std::string_view label = goalLabel(vencedorTest != 0 ? vencedorTest : vencedor, idioma);
+  if (!label.empty()) d.spriteExt(label, 0, 457, 45, 1, 1, 0, static_cast<std::uint32_t>(obj), 1);
+}
+
+void ObjChegada::drawNotice() {
+  engine::Draw& d = rt().draw();
+  d.sprite("spr_Neblina", 0, 0, 0);
+  d.sprite("spr_Post", 0, 640, 360);
+  d.textExt(485, 360, escolha, 20, 310);
+}
+
+}  // namespace race

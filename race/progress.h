@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace race {
+
+// The unlock frontier and the score: stages unlock one at a time, and leaving
+// or restarting the furthest unlocked stage without a won bet costs points.
+struct League {
+  int choice;
+  std::string_view object;      // league object kind
+  std::string_view counterKey;  // its stage counter in "info.ini"
+  int penalty;                  // points lost at the frontier (stage 2 onward)
+};
+
+inline constexpr int kLeagues = 8;
+inline constexpr int kLastStage = 10;
+
+// League by number 1 to 8; nullptr outside that range.
+const League* league(int choice);
+
+inline int globalStage(int choice, int fase) {
+  return fase + 10 * (choice - 1);
+}
+inline bool isFrontier(int choice, int fase, int currentFase) {
+  return globalStage(choice, fase) == currentFase;
+}
+// Points that leaving the frontier stage without a won bet costs (positive).
+int rankPenalty(int choice, int fase);
+
+// A race's outcome as the exits see it.
+struct Outcome {
+  bool won = false;    // vitoria
+  bool ended = false;  // fim
+};
+
+struct Progress {
+  int currentFase = 1;
+  int rank = 0;
+};
+
+// Backspace, Back, Space, closing the game.
+Progress exitSettlement(Progress p, int choice, int fase, Outcome o);
+// Restart (offered only after a lost bet).
+Progress restartPenalty(Progress p, int choice, int fase);
+// Next and Enter.
+Progress frontierAdvance(Progress p, int choice, int fase);
+
+using IniWrites = std::vector<std::pair<std::string, double>>;
+
+// What Next and Enter write for the selection screen: the next stage and the
+// command to enter it (or the credits after the last league), in file order.
+// `stagePlayed` is the league object's stage number.
+IniWrites continuationWrites(int choice, int stagePlayed, int currentFase);
+
+}  // namespace race
