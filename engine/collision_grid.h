@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -22,8 +23,29 @@ class CollisionGrid {
   void query(const Box& box, std::vector<Instance*>& out) const;
 
  private:
+  struct CellRange {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive; empty when x1 < x0
+    bool operator==(const CellRange&) const = default;
+  };
+  struct Entry {
+    Box box;
+    CellRange cells;
+  };
+
+  CellRange cellsOf(const Box& box) const;
+  static std::int64_t key(int cx, int cy) {
+    return (std::int64_t(cx) << 32) ^ std::int64_t(std::uint32_t(cy));
+  }
+  struct Slot {
+    Instance* instance;
+    const Entry* entry;  // entries_ nodes never move
+  };
+  void addToCells(Instance* instance, const Entry& entry);
+  void removeFromCells(Instance* instance, const CellRange& cells);
+
   double cell_;
-  // left to the implementation
+  std::unordered_map<std::int64_t, std::vector<Slot>> cells_;
+  std::unordered_map<const Instance*, Entry> entries_;
 };
 
 }  // namespace engine

@@ -88,8 +88,8 @@ class Draw {
   void textExt(double x, double y, std::string_view text, double separation, double wrapWidth);
   // Text in its own colour and opacity (the state's colour is left alone).
   void textColour(double x, double y, std::string_view text, std::uint32_t colour, double alpha);
-  void textExtColour(double x, double y, std::string_view text, double separation,
-                     double wrapWidth, std::uint32_t colour, double alpha);
+  void textExtColour(double x, double y, std::string_view text, double separation, double wrapWidth,
+                     std::uint32_t colour, double alpha);
   void circle(double x, double y, double radius, bool outline);
   void rectangle(double x1, double y1, double x2, double y2, bool outline);
 
@@ -102,6 +102,7 @@ class Draw {
   Runtime& rt_;
   DrawState state_;
   Layer layer_ = Layer::Room;
+  bool drawing_ = false;  // only the draw phases draw
 };
 
 }  // namespace engine

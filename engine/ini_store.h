@@ -26,20 +26,25 @@ class IniStore {
 
   // Read and write outside a session (tests, the dump): same rules.
   double read(std::string_view key, double fallback) const;
-  const std::map<std::string, std::string>& values() const { return values_; }
+  const std::map<std::string, std::string>& values() const {
+    load();
+    return values_;
+  }
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  void load();
+  // Loading is lazy and invisible to readers, hence const over mutable state.
+  void load() const;
   void commit();
   void set(std::string_view key, double value);
+  void report(const std::string& what) const;  // once per store
 
   std::filesystem::path directory_;
   std::filesystem::path path_;
-  std::map<std::string, std::string> values_;  // section "var"
-  bool loaded_ = false;
-  bool dirty_ = false;
-  bool reportedFailure_ = false;
+  mutable std::map<std::string, std::string> values_;  // section "var", as text
+  mutable bool loaded_ = false;
+  bool dirty_ = false;  // stays set after a failed write, so the next close retries
+  mutable bool reportedFailure_ = false;
 };
 
 class IniStore::Session {

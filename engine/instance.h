@@ -11,6 +11,7 @@
 namespace engine {
 
 class Runtime;
+struct Sprite;
 
 // One placed object of a room. Kinds derive from it and override the handlers
 // they have; the runtime calls them in the frame order (see runtime.h).
@@ -63,7 +64,7 @@ class Instance {
   double frame = 0;    // image index; advances by imageSpeed each frame
   double imageSpeed = 1;
   double xscale = 1, yscale = 1;
-  double angle = 0;               // sprite rotation, degrees counter-clockwise
+  double angle = 0;                // sprite rotation, degrees counter-clockwise
   std::uint32_t blend = 0xFFFFFF;  // tint, blue-green-red
   double alpha = 1;
 
@@ -89,9 +90,18 @@ class Instance {
 
  private:
   friend class Runtime;
+  // The sprite named by `name`, remembered between calls: boxes of every
+  // instance are needed each frame, and names rarely change.
+  const Sprite* cachedSprite(const std::string& name) const;
+  const Sprite* maskSprite() const { return cachedSprite(mask.empty() ? sprite : mask); }
+  Box boxAt(double px, double py) const;
+
   Runtime* runtime_ = nullptr;
   const Kind* kind_ = nullptr;
   int id_ = -1;
+  mutable const Sprite* spriteCache_ = nullptr;
+  mutable std::string spriteCacheName_;
+  Box gridBox_;  // the box as last put in the collision grid
 };
 
 }  // namespace engine

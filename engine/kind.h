@@ -33,7 +33,7 @@ struct KindOptions {
 };
 
 struct CollisionRule {
-  std::string targetName;  // resolved when first used, so kinds may register in any order
+  std::string targetName;   // resolved when first used, so kinds may register in any order
   KindId target = kNoKind;  // matches the target kind and every kind derived from it
   CollisionHandler handler;
 };

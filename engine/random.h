@@ -20,6 +20,7 @@ class Random {
  private:
   std::mt19937_64 engine_;
   std::optional<std::mt19937_64> sequence_;  // set when the seed is fixed
+  std::uint64_t reseeds_ = 0;
 };
 
 }  // namespace engine

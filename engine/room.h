@@ -22,7 +22,7 @@ struct InstanceSpec {
 struct RoomData {
   std::string name;
   double width = 1280, height = 720;
-  std::string follow;  // kind the view follows when the room starts; empty: none
+  std::string follow;                   // kind the view follows when the room starts; empty: none
   std::vector<InstanceSpec> instances;  // in creation order
 };
 
@@ -38,7 +38,8 @@ class RoomLibrary {
  public:
   using Loader = std::function<RoomData(const std::filesystem::path& file)>;
 
-  // Files with this extension are read by `loader` (".room" is built in).
+  // Files with this extension are read by `loader` (".room" is built in). A
+  // loader may be added before or after the folders are indexed.
   void addLoader(std::string extension, Loader loader);
   // Indexes every room file below `directory` by its stem (the room's name).
   void addDirectory(const std::filesystem::path& directory);
@@ -47,11 +48,15 @@ class RoomLibrary {
   bool has(std::string_view name) const;
   // Loads the room; throws std::runtime_error naming the file on a bad file.
   RoomData load(std::string_view name) const;
-  std::vector<std::string> names() const;
+  std::vector<std::string> names() const;  // sorted
 
  private:
   std::map<std::string, Loader, std::less<>> loaders_;
-  std::map<std::string, std::filesystem::path, std::less<>> files_;
+  // Files that could hold the room of that name; only those whose extension
+  // has a loader count.
+  std::vector<std::filesystem::path> roomFiles(std::string_view name) const;
+
+  std::map<std::string, std::vector<std::filesystem::path>, std::less<>> files_;
   std::map<std::string, RoomData, std::less<>> made_;
 };
 

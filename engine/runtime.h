@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio.h"
@@ -33,8 +35,11 @@ struct CameraTarget {
 };
 
 struct RuntimeOptions {
-  std::optional<std::uint64_t> seed;  // fixed: deterministic reseeds
+  std::optional<std::uint64_t> seed;       // fixed: deterministic reseeds
   std::optional<double> fixedFrameMicros;  // headless: exactly one tick
+  // Tests every pair of instances for contact instead of asking the grid; the
+  // same results, slower. For measuring the grid only.
+  bool testEveryPair = false;
 };
 
 // The game runtime: one room at a time, its instances in creation order, and
@@ -63,11 +68,15 @@ class Runtime {
   void gotoRoom(std::string_view name);
   void restartRoom();
   void endGame();
+  // Ends the game at once, as a window closed between frames: the game_close
+  // handlers of the instances present run and no further frame does.
+  void endGameNow();
   bool roomExists(std::string_view name) const { return rooms_.has(name); }
   const std::string& roomName() const { return room_.name; }
   double roomWidth() const { return room_.width; }
   double roomHeight() const { return room_.height; }
 
+  // Every room entered: the first (frame 0), changes and restarts.
   struct RoomChange {
     long frame;
     std::string room;
@@ -147,18 +156,33 @@ class Runtime {
 
  private:
   friend class Draw;
+  using Contact = std::pair<int, int>;  // creation serials of the handler's owner and the other
+
   void enterRoom(const std::string& name);
   void clearRoom();
   Instance& spawn(const InstanceSpec& spec);
   void applySettings(Instance& inst, const InstanceSpec& spec, bool beforeCreate);
   void inputPhase();
+  void dispatchKey(Key key);
   void stepPhase();
   void motionPhase();
+  void animationPhase();
   void collisionPhase();
   void drawPhase();
   void roomRequestPhase();
+  void runGameEnd();
   void updateView();
   void recordDraw(DrawCall call);
+
+  // Collisions. The grid holds every instance's box as last seen; contacts
+  // are found through it and each is tested again just before its handlers.
+  bool rebucket(Instance& inst);
+  void refreshGrid();
+  void gatherContacts();
+  void findContactsOf(Instance& moved, const Contact& after);
+  void collide(Instance& self, Instance& other, const Contact* cursor);
+  void collideEveryPair();
+  bool ruleMatches(KindId self, KindId other) const;
 
   const KindRegistry& kinds_;
   const RoomLibrary& rooms_;
@@ -171,7 +195,14 @@ class Runtime {
   std::vector<std::unique_ptr<Instance>> owned_;
   std::vector<Instance*> order_;
   mutable std::unordered_map<KindId, std::vector<Instance*>> byKind_;
+  std::unordered_map<KindId, std::vector<Instance*>> exactKind_;  // without derived kinds
   CollisionGrid grid_;
+  std::set<Contact> contacts_;  // still to dispatch this frame, in creation order
+  std::vector<Instance*> found_;
+  mutable std::vector<Instance*> solidScratch_;
+  mutable std::unordered_map<std::uint64_t, bool> ruleMatch_;
+  std::vector<Instance*> drawOrder_;
+  bool closeRequested_ = false;
 
   enum class Request { None, Goto, Restart, End };
   Request request_ = Request::None;

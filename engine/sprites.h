@@ -14,8 +14,8 @@ struct Sprite {
   int width = 0, height = 0;  // one frame
   int frames = 1;
   double xorigin = 0, yorigin = 0;
-  Box box;          // collision box relative to the frame's top-left corner
-  double speed = 1;  // image speed: frames advanced per game frame
+  Box box;                      // collision box relative to the frame's top-left corner
+  double speed = 1;             // image speed: frames advanced per game frame
   std::filesystem::path image;  // PNG strip, frames side by side
 };
 

@@ -1,0 +1,184 @@
+#include "engine/room.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+class LineError {
+ public:
+  LineError(std::string_view source, int line) : source_(source), line_(line) {}
+  [[noreturn]] void fail(const std::string& what) const {
+    throw std::runtime_error(std::string(source_) + ":" + std::to_string(line_) + ": " + what);
+  }
+
+ private:
+  std::string_view source_;
+  int line_;
+};
+
+double number(std::string_view word, const char* what, const LineError& at) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size())
+    at.fail(std::string(what) + " is not a number: '" + std::string(word) + "'");
+  return value;
+}
+
+std::pair<std::string, std::string> setting(std::string_view word, const LineError& at) {
+  std::size_t eq = word.find('=');
+  if (eq == std::string_view::npos || eq == 0)
+    at.fail("expected key=value, found '" + std::string(word) + "'");
+  return {std::string(word.substr(0, eq)), std::string(word.substr(eq + 1))};
+}
+
+void parseHeader(const std::vector<std::string_view>& words, RoomData& room, const LineError& at) {
+  if (words[0] != "room") at.fail("the first line must be 'room <name> <width> <height>'");
+  if (words.size() < 4 || words.size() > 5)
+    at.fail("expected 'room <name> <width> <height> [follow=<kind>]'");
+  room.name = std::string(words[1]);
+  room.width = number(words[2], "width", at);
+  room.height = number(words[3], "height", at);
+  if (room.width <= 0 || room.height <= 0) at.fail("the room's size must be positive");
+  if (words.size() == 5) {
+    auto [key, value] = setting(words[4], at);
+    if (key != "follow" || value.empty()) at.fail("expected follow=<kind>");
+    room.follow = value;
+  }
+}
+
+InstanceSpec parseInstance(const std::vector<std::string_view>& words, const LineError& at) {
+  if (words[0] == "room") at.fail("a second room header");
+  if (words.size() < 3) at.fail("expected '<kind> <x> <y> [key=value ...]'");
+  InstanceSpec spec;
+  spec.kind = std::string(words[0]);
+  spec.x = number(words[1], "x", at);
+  spec.y = number(words[2], "y", at);
+  for (std::size_t i = 3; i < words.size(); ++i) {
+    auto [key, value] = setting(words[i], at);
+    if (!spec.settings.emplace(key, value).second) at.fail("setting '" + key + "' given twice");
+  }
+  return spec;
+}
+
+}  // namespace
+
+RoomData parseRoom(std::string_view text, std::string_view source) {
+  RoomData room;
+  bool haveHeader = false;
+  int lineNumber = 0;
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+
+    std::vector<std::string_view> words = splitWords(line);
+    if (words.empty() || words[0].front() == '#') continue;
+    LineError at(source, lineNumber);
+    if (!haveHeader) {
+      parseHeader(words, room, at);
+      haveHeader = true;
+    } else {
+      room.instances.push_back(parseInstance(words, at));
+    }
+  }
+  if (!haveHeader) throw std::runtime_error(std::string(source) + ": no 'room' header line");
+  return room;
+}
+
+void RoomLibrary::addLoader(std::string extension, Loader loader) {
+  if (!extension.empty() && extension.front() != '.') extension.insert(0, ".");
+  loaders_[extension] = std::move(loader);
+}
+
+void RoomLibrary::addDirectory(const std::filesystem::path& directory) {
+  namespace fs = std::filesystem;
+  if (!fs::is_directory(directory))
+    throw std::runtime_error("room folder " + directory.string() + " does not exist");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
+    if (!entry.is_regular_file()) continue;
+    // Every file is remembered; which ones are rooms is decided by the loaders
+    // present when a room is looked up, so loaders may be added afterwards.
+    files_[entry.path().stem().string()].push_back(entry.path());
+  }
+}
+
+void RoomLibrary::add(RoomData room) {
+  std::string name = room.name;
+  made_[name] = std::move(room);
+}
+
+std::vector<std::filesystem::path> RoomLibrary::roomFiles(std::string_view name) const {
+  std::vector<std::filesystem::path> found;
+  auto it = files_.find(name);
+  if (it == files_.end()) return found;
+  for (const auto& file : it->second)
+    if (file.extension() == ".room" || loaders_.count(file.extension().string()))
+      found.push_back(file);
+  return found;
+}
+
+bool RoomLibrary::has(std::string_view name) const {
+  return made_.count(name) || !roomFiles(name).empty();
+}
+
+RoomData RoomLibrary::load(std::string_view name) const {
+  if (auto made = made_.find(name); made != made_.end()) return made->second;
+  std::vector<std::filesystem::path> files = roomFiles(name);
+  if (files.empty()) throw std::runtime_error("no room named " + std::string(name));
+  if (files.size() > 1)
+    throw std::runtime_error("room " + std::string(name) + " is in two files: " +
+                             files[0].string() + " and " + files[1].string());
+  const std::filesystem::path& file = files.front();
+
+  RoomData room;
+  auto loader = loaders_.find(file.extension().string());
+  if (loader != loaders_.end()) {
+    try {
+      room = loader->second(file);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(file.string() + ": " + e.what());
+    }
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    room = parseRoom(text.str(), file.string());
+  }
+  if (room.name.empty()) room.name = std::string(name);
+  if (room.name != name)
+    throw std::runtime_error(file.string() + ": names room " + room.name + " but the file is " +
+                             std::string(name));
+  return room;
+}
+
+std::vector<std::string> RoomLibrary::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, room] : made_) out.push_back(name);
+  for (const auto& [name, files] : files_)
+    if (!made_.count(name) && !roomFiles(name).empty()) out.push_back(name);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace engine
