@@ -1,7 +1,10 @@
 #include "engine/ini_store.h"
 
-// The file holds ASCII keys and numbers; no wide-character conversion is needed.
+// The file holds ASCII keys and numbers: no wide-character conversion. The
+// packaged header keeps its templates' bodies behind SI_IMPLEMENTATION; this
+// is the only file that uses it, so they are instantiated here.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <charconv>

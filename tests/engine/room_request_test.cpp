@@ -1,0 +1,101 @@
+// Room changes, restarts and the game's end, asked for from inside handlers.
+
+#include <sstream>
+
+#include "tests/engine/test_world.h"
+
+namespace enginetest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(RoomRequest, TakesEffectAfterTheWholeFrameAndTheLastRequestWins) {
+  World w;
+  w.rooms.add(room("room_B", {place("obj_Other", 0, 0, {{"tag", "b"}})}));
+  w.rooms.add(room("room_C", {place("obj_Other", 0, 0, {{"tag", "c"}})}));
+  w.on("a", "step", [](Probe& p) {
+    p.rt().gotoRoom("room_B");
+    p.value = 1;  // the handler goes on after asking
+    p.rt().gotoRoom("room_C");
+  });
+  w.start(room("room_A", {place("obj_Probe", 0, 0, {{"tag", "a"}}),
+                          place("obj_Probe", 0, 0, {{"tag", "a2"}})}));
+  w.log.clear();
+  w.frame();
+  // The rest of the frame ran in room_A, drawing included.
+  EXPECT_EQ(w.log, (Strings{"a.step", "a2.step", "a.draw", "a2.draw", "a.drawGui", "a2.drawGui",
+                            "obj_Other.create"}));
+  EXPECT_EQ(w.rt().lastFrameDraws().size(), 0u);  // probes log instead of drawing
+  EXPECT_EQ(w.rt().roomName(), "room_C");
+  ASSERT_EQ(w.rt().roomChanges().size(), 2u);
+  EXPECT_EQ(w.rt().roomChanges()[1].frame, 1);
+  EXPECT_EQ(w.rt().roomChanges()[1].room, "room_C");
+  EXPECT_EQ(w.probe("c").kindName(), "obj_Other");
+}
+
+TEST(RoomRequest, UnknownRoomIsReportedAndIgnored) {
+  World w;
+  w.rooms.add(room("room_B", {}));
+  w.on("a", "step", [](Probe& p) {
+    p.rt().gotoRoom("room_B");
+    p.rt().gotoRoom("room_Nowhere");
+  });
+  w.start(room("room_A", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
+  ::testing::internal::CaptureStderr();
+  w.frame();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("room_Nowhere"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  EXPECT_EQ(w.rt().roomName(), "room_B");  // the valid request still stands
+}
+
+TEST(RoomRequest, RestartMakesTheRoomAnewAndIsRecorded) {
+  World w;
+  w.on("a", "step", [](Probe& p) {
+    p.value += 1;
+    if (p.rt().frameNumber() == 2) p.rt().restartRoom();
+  });
+  w.start(room("room_A", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
+  w.frame();
+  w.frame();
+  EXPECT_EQ(w.probe("a").value, 0);  // a new instance
+  w.frame();
+  EXPECT_EQ(w.probe("a").value, 1);
+  const auto& changes = w.rt().roomChanges();
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].frame, 0);
+  EXPECT_EQ(changes[1].frame, 2);
+  EXPECT_EQ(changes[1].room, "room_A");
+}
+
+TEST(RoomRequest, GameEndRunsGameCloseInCreationOrderThenStops) {
+  for (const char* how : {"request", "window", "now"}) {
+    World w;
+    if (std::string(how) == "request")
+      w.on("b", "step", [](Probe& p) {
+        p.rt().endGame();
+        p.rt().restartRoom();  // ...but a later request wins
+        p.rt().endGame();
+      });
+    if (std::string(how) == "window") w.events.frames[1].closeRequested = true;
+    w.start(room(
+        "r", {place("obj_Probe", 0, 0, {{"tag", "a"}}), place("obj_Other", 0, 0, {{"tag", "b"}})}));
+    w.log.clear();
+    if (std::string(how) == "now") {
+      w.rt().endGameNow();
+      EXPECT_EQ(w.log, (Strings{"a.gameClose", "b.gameClose"}));
+    } else {
+      EXPECT_FALSE(w.frame()) << how;
+      EXPECT_EQ(w.log, (Strings{"a.step", "b.step", "a.draw", "b.draw", "a.drawGui", "b.drawGui",
+                                "a.gameClose", "b.gameClose"}))
+          << how;
+    }
+    EXPECT_TRUE(w.rt().ended());
+    w.log.clear();
+    EXPECT_FALSE(w.frame());
+    EXPECT_TRUE(w.log.empty()) << how;
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
