@@ -110,7 +110,7 @@ TEST_P(Collisions, MaskSpriteScaleAndOriginPlaceTheBox) {
 
 TEST_P(Collisions, RulesMayNameKindsRegisteredLater) {
   w.collide("obj_Probe", "obj_Late");
-  w.kinds.addKind("obj_Late", {.sprite = "spr_Box"}, [this] { return std::make_unique<Probe>(w); });
+  w.kinds.addKind("obj_Late", withSprite("spr_Box"), [this] { return std::make_unique<Probe>(w); });
   w.start(room(
       "r", {place("obj_Probe", 0, 0, {{"tag", "p"}}), place("obj_Late", 0, 0, {{"tag", "late"}})}));
   w.frame();

@@ -48,10 +48,16 @@ TEST(RoomEntry, BuiltInSettingsPrecedeCreateAndFieldsFollowIt) {
   EXPECT_EQ(a.y, 5);
 }
 
+engine::KindOptions hiddenStrip() {
+  engine::KindOptions o = withSprite("spr_Strip");
+  o.depth = 9;
+  o.visible = false;
+  return o;
+}
+
 TEST(RoomEntry, KindDefaultsApplyUnlessTheRoomSaysOtherwise) {
   World w;
-  w.kinds.addKind("obj_Hidden", {.sprite = "spr_Strip", .depth = 9, .visible = false},
-                  [&w] { return std::make_unique<Probe>(w); });
+  w.kinds.addKind("obj_Hidden", hiddenStrip(), [&w] { return std::make_unique<Probe>(w); });
   w.start(room("r", {place("obj_Hidden", 0, 0, {{"tag", "a"}}),
                      place("obj_Hidden", 0, 0, {{"tag", "b"}, {"sprite", "spr_Box"}})}));
   EXPECT_EQ(w.probe("a").sprite, "spr_Strip");

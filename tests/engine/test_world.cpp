@@ -43,7 +43,20 @@ std::filesystem::path freshFolder() {
   return dir;
 }
 
+engine::KindOptions solidKind() {
+  engine::KindOptions o = withSprite("spr_Box");
+  o.solid = true;
+  return o;
+}
+
 }  // namespace
+
+engine::KindOptions withSprite(std::string sprite, std::string parent) {
+  engine::KindOptions o;
+  o.sprite = std::move(sprite);
+  o.parent = std::move(parent);
+  return o;
+}
 
 World::World() : dataDir(freshFolder()) {
   engine::Sprite box;
@@ -58,12 +71,12 @@ World::World() : dataDir(freshFolder()) {
   sprites.add(strip);
 
   auto probe = [this] { return std::make_unique<Probe>(*this); };
-  kinds.addKind("obj_Probe", {.sprite = "spr_Box"}, probe);
-  kinds.addKind("obj_ProbeChild", {.parent = "obj_Probe", .sprite = "spr_Box"}, probe);
-  kinds.addKind("obj_Other", {.sprite = "spr_Box"},
+  kinds.addKind("obj_Probe", withSprite("spr_Box"), probe);
+  kinds.addKind("obj_ProbeChild", withSprite("spr_Box", "obj_Probe"), probe);
+  kinds.addKind("obj_Other", withSprite("spr_Box"),
                 [this] { return std::make_unique<OtherProbe>(*this); });
-  kinds.addKind("obj_Wall", {.sprite = "spr_Box", .solid = true}, probe);
-  kinds.addKind("obj_Plain", {.sprite = "spr_Box"},
+  kinds.addKind("obj_Wall", solidKind(), probe);
+  kinds.addKind("obj_Plain", withSprite("spr_Box"),
                 [this] { return std::make_unique<PlainProbe>(*this); });
   ini = std::make_unique<engine::IniStore>(dataDir);
 }

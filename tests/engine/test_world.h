@@ -171,6 +171,7 @@ class World {
   std::function<void(Probe&, engine::Instance&)> onTouch;
 };
 
+engine::KindOptions withSprite(std::string sprite, std::string parent = "");
 engine::InstanceSpec place(std::string kind, double x, double y,
                            std::map<std::string, std::string> settings = {});
 engine::RoomData room(std::string name, std::vector<engine::InstanceSpec> instances,
