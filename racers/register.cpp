@@ -1,16 +1,133 @@
 #include "racers/register.h"
 
-#include "engine/room.h"
+#include <string>
+
+#include "common/colours.h"
+#include "engine/instance.h"
+#include "racers/corners.h"
+#include "racers/forks.h"
+#include "racers/markers.h"
+#include "racers/maze/maze_loader.h"
+#include "racers/obj_bola.h"
+#include "racers/obj_shadow.h"
 
 namespace racers {
+namespace {
 
-void registerKinds(engine::KindRegistry& kinds) { (void)kinds; }
+using engine::Instance;
+using engine::KindOptions;
+using engine::KindRegistry;
 
-void registerRoomLoaders(engine::RoomLibrary& rooms) { (void)rooms; }
+ObjBola& racer(Instance& i) {
+  return static_cast<ObjBola&>(i);
+}
 
-int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out) {
-  (void)rooms, (void)out;
-  return 0;
+KindOptions drawn(const char* sprite, int depth, bool visible, bool solid = false) {
+  KindOptions o;
+  o.sprite = sprite;
+  o.depth = depth;
+  o.visible = visible;
+  o.solid = solid;
+  return o;
+}
+
+void registerRacers(KindRegistry& kinds) {
+  kinds.add<ObjBola>(ObjBola::kKind, KindOptions{}, [] { return std::make_unique<ObjBola>(1); });
+  for (const common::Colour& c : common::kColours) {
+    KindOptions o = drawn("", -3, true);
+    o.parent = ObjBola::kKind;
+    o.sprite = "spr_Bolinha" + std::string(c.fem);
+    o.number = common::racerObject(c.index);
+    int index = c.index;
+    kinds.add<ObjBola>(std::string(c.object), o,
+                       [index] { return std::make_unique<ObjBola>(index); });
+  }
+}
+
+// Logic cells are never drawn; markers are hidden until the debug view.
+void registerCells(KindRegistry& kinds) {
+  kinds.add<ObjCellReset>(ObjCellReset::kKind, drawn("spr_CellReset", 0, false));
+  kinds.add<ObjForcedTurn>(ObjForcedTurn::kKind, drawn("spr_ForcedTurn", 0, false));
+  for (const CornerShape& c : kCorners) kinds.add<ObjCorner>(c.kind, drawn("spr_Corner", 0, false));
+  for (const ForkShape& f : kForks) kinds.add<ObjFork>(f.kind, drawn("spr_Fork", 0, false));
+}
+
+template <class T>
+void addMarker(KindRegistry& kinds, const char* sprite) {
+  kinds.add<T>(T::kKind, drawn(sprite, -6, false));
+}
+
+void registerMarkers(KindRegistry& kinds) {
+  addMarker<ObjCaso1>(kinds, "spr_Caso_1");
+  addMarker<ObjCaso2>(kinds, "spr_Caso_2");
+  addMarker<ObjCaso4>(kinds, "spr_Caso_4");
+  addMarker<ObjCaso8>(kinds, "spr_Caso_8");
+  addMarker<ObjLulu1>(kinds, "spr_Lulu_1");
+  addMarker<ObjLulu2>(kinds, "spr_Lulu_2");
+  addMarker<ObjLulu3>(kinds, "spr_Lulu_3");
+  addMarker<ObjLulu4>(kinds, "spr_Lulu_4");
+  addMarker<ObjSub1>(kinds, "spr_Sub_1");
+  addMarker<ObjSub2>(kinds, "spr_Sub_2");
+  addMarker<ObjSub3>(kinds, "spr_Sub_3");
+  addMarker<ObjSub4>(kinds, "spr_Sub_4");
+  addMarker<ObjPos1>(kinds, "spr_Pos_1");
+  addMarker<ObjPos2>(kinds, "spr_Pos_2");
+  addMarker<ObjPos3>(kinds, "spr_Pos_3");
+  addMarker<ObjPos4>(kinds, "spr_Pos_4");
+  addMarker<ObjSprint>(kinds, "spr_Sprint");
+  addMarker<ObjMina>(kinds, "spr_Mina");
+  addMarker<ObjShadow>(kinds, "spr_Shadow");
+}
+
+void registerArt(KindRegistry& kinds) {
+  kinds.add<ObjWall>(ObjWall::kKind, drawn("spr_Wall", 0, false, true));
+  kinds.add<ObjBridgeDeck>(ObjBridgeDeck::kKind, drawn("spr_BridgeDeck", -2, true));
+  kinds.add<ObjPainting>(ObjPainting::kKind, drawn("spr_Painting", -2, true));
+}
+
+// Handlers on obj_Bola serve the eight colour kinds.
+void registerHandlers(KindRegistry& kinds) {
+  auto on = [&](const char* target, auto action) {
+    kinds.addCollision(ObjBola::kKind, target,
+                       [action](Instance& self, Instance&) { action(racer(self)); });
+  };
+  static constexpr struct {
+    const char* kind;
+    int bit;
+  } kExitBits[] = {{"obj_Caso_1", 1}, {"obj_Caso_2", 2}, {"obj_Caso_4", 4}, {"obj_Caso_8", 8}};
+  for (auto [kind, bit] : kExitBits) on(kind, [bit](ObjBola& r) { r.touchExitBit(bit); });
+  static constexpr const char* kLulu[] = {"obj_Lulu_1", "obj_Lulu_2", "obj_Lulu_3", "obj_Lulu_4"};
+  static constexpr const char* kSub[] = {"obj_Sub_1", "obj_Sub_2", "obj_Sub_3", "obj_Sub_4"};
+  static constexpr const char* kPos[] = {"obj_Pos_1", "obj_Pos_2", "obj_Pos_3", "obj_Pos_4"};
+  for (int h = 1; h <= 4; ++h) {
+    on(kLulu[h - 1], [h](ObjBola& r) { r.touchPreferred(h); });
+    on(kSub[h - 1], [h](ObjBola& r) { r.touchSecond(h); });
+    on(kPos[h - 1], [h](ObjBola& r) { r.touchHeading(h); });
+  }
+  on(ObjForcedTurn::kKind, [](ObjBola& r) { r.touchForcedTurn(); });
+  on(ObjCellReset::kKind, [](ObjBola& r) { r.touchCellReset(); });
+  for (const CornerShape& c : kCorners) on(c.kind, [&c](ObjBola& r) { r.touchCorner(c); });
+  for (const ForkShape& f : kForks) on(f.kind, [&f](ObjBola& r) { r.touchFork(f); });
+  on(ObjPainting::kKind, [](ObjBola& r) { r.touchPainting(); });
+  on(ObjShadow::kKind, [](ObjBola& r) { r.touchBridge(); });
+  on("obj_A", [](ObjBola& r) { r.touchTeleport(); });
+  kinds.addCollision(ObjSprint::kKind, ObjBola::kKind, [](Instance& self, Instance& other) {
+    static_cast<ObjSprint&>(self).rearm(other);
+  });
+}
+
+}  // namespace
+
+void registerKinds(engine::KindRegistry& kinds) {
+  registerRacers(kinds);
+  registerCells(kinds);
+  registerMarkers(kinds);
+  registerArt(kinds);
+  registerHandlers(kinds);
+}
+
+void registerRoomLoaders(engine::RoomLibrary& rooms) {
+  registerMazeLoader(rooms);
 }
 
 }  // namespace racers

@@ -15,4 +15,4 @@ void registerRoomLoaders(engine::RoomLibrary& rooms);
 // Checks every stage maze of the library against the maze rules, naming room,
 // cell and rule of each fault on `out`. Returns the exit status: 0 when all pass.
 int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out);
-}
+}  // namespace racers

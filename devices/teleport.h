@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/instance.h"
+#include "engine/kind.h"
+
+namespace devices {
+
+// The teleport entrance. It holds the heading racers take after the jump,
+// written per stage by the league object; the jump itself is the racer's own
+// reaction to touching it.
+class ObjA : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_A";
+  void create() override;
+  void draw() override;
+  void fields(engine::Fields& f) override;
+
+  double pos_teleport = 0;
+};
+
+// The teleport exit: where every jump of the room lands.
+class ObjB : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_B";
+  void create() override { frame = 1; }
+};
+
+// Registers obj_A and obj_B.
+void registerTeleport(engine::KindRegistry& kinds);
+
+}  // namespace devices

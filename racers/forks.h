@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "engine/instance.h"
+
+namespace racers {
+
+// A fork kind: the exits it can send a racer to (bits), and how it sets the
+// racer's sprite angle on the way out. The general fork sets the exit's own
+// angle when the racer goes straight on; a T-fork sets a fixed angle when the
+// racer leaves by either exit of its through pair and leaves it otherwise.
+struct ForkShape {
+  const char* kind;
+  int exits;  // 15 for the general fork
+  bool general;
+  int third;      // T-fork: the exit opposite the missing one
+  double tAngle;  // T-fork: angle on leaving by the through pair
+};
+
+inline constexpr std::array<ForkShape, 5> kForks{{
+    {"obj_Fork", 15, true, 0, 0},
+    {"obj_Fork_NoLeft", 1 | 4 | 8, false, 4, 90},
+    {"obj_Fork_NoRight", 1 | 2 | 4, false, 2, 270},
+    {"obj_Fork_NoUp", 1 | 2 | 8, false, 1, 0},
+    {"obj_Fork_NoDown", 2 | 4 | 8, false, 3, 180},
+}};
+
+class ObjFork : public engine::Instance {};
+
+}  // namespace racers

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "racers/maze/geometry.h"
+
+namespace racers::maze {
+
+// The floor racers run on: every cell and every link.
+std::vector<geometry::Rect> corridors(const Maze& m);
+// Everything else of the room, as few large boxes: the room is cut at every
+// cell side into a coarse grid, whose wall pieces are joined into runs along
+// each row and runs of equal width down the rows.
+std::vector<geometry::Rect> walls(const Maze& m);
+
+}  // namespace racers::maze

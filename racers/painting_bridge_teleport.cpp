@@ -1,0 +1,48 @@
+// The racer's handlers for paintings, bridge cells and teleport entrances.
+#include "engine/runtime.h"
+#include "racers/field_access.h"
+#include "racers/obj_bola.h"
+#include "racers/obj_shadow.h"
+
+namespace racers {
+
+void ObjBola::touchPainting() {
+  if (stop == 0) {
+    roll();
+    stop = 1;
+  }
+  if (manColision != 0) return;
+  if (numRandom <= 8 * manFoco) {
+    manColision = 1;
+    return;
+  }
+  timeStop += rt().tickFactor();
+  if (timeStop < 150) return halt();
+  launch();
+  fail(contFoco, upgradeFoco);
+  manColision = 1;
+}
+
+void ObjBola::touchBridge() {
+  if (manColision != 0) return;
+  const int slot = colourIndex() - 1;
+  if (depth <= -3) {
+    rt().each<ObjShadow>([&](ObjShadow& s) { s.depthOf[slot] = depth; });
+    depth = -1;
+    shadow = 1;
+  } else {
+    ObjShadow* store = rt().first<ObjShadow>();
+    depth = store ? static_cast<int>(store->depthOf[slot]) : 0;
+    shadow = 0;
+  }
+  manColision = 1;
+}
+
+void ObjBola::touchTeleport() {
+  engine::Instance* exit = rt().first("obj_B");
+  if (exit) setPosition(exit->x, exit->y);
+  pos = readKindField(rt(), "obj_A", "pos_teleport");
+  launch();
+}
+
+}  // namespace racers
