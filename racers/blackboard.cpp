@@ -1,15 +1,16 @@
 #include "racers/blackboard.h"
 
-#include "racers/field_access.h"
+#include "engine/runtime.h"
+#include "race/obj_chegada.h"
 
 namespace racers {
 
 double raceStart(const engine::Runtime& rt) {
-  return readKindField(rt, "obj_Chegada", "start");
+  return rt.read(&race::ObjChegada::start);
 }
 
 double attributeLevel(const engine::Runtime& rt) {
-  return readKindField(rt, "obj_Chegada", "complex");
+  return rt.read(&race::ObjChegada::complex);
 }
 
 }  // namespace racers
