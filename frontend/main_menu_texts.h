@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace frontend {
+
+// The main menu's words in one language.
+struct MainMenuTexts {
+  std::string_view playImage;
+  std::string_view online;
+  int playButX2, playButY2;  // the play image's right and bottom edges
+  std::array<std::string_view, 4> news;
+};
+
+inline constexpr MainMenuTexts kMainMenuPortuguese{
+    "spr_BRA_Play",
+    "ATUALMENTE INDISPONÍVEL.",
+    471,
+    490,
+    {"Estou aumentando a resolução do jogo para Full HD.",
+     "Sei de um erro de profundidade de desenho nas fases com pontes. Ele não atrapalha o jogo.",
+     "Estou melhorando a tradução para o inglês.", "Estou compondo uma música nova para o jogo."}};
+
+inline constexpr MainMenuTexts kMainMenuEnglish{
+    "spr_ENG_Play",
+    "CURRENTLY UNAVAILABLE.",
+    376,
+    488,
+    {"I am raising the game's resolution to full HD.",
+     "I know of a drawing-depth fault in the stages with bridges. It does not affect play.",
+     "I am improving the English translation.", "I am writing a new music track for the game."}};
+
+}  // namespace frontend

@@ -1,0 +1,125 @@
+#include "frontend/obj_main_menu.h"
+
+#include "common/language.h"
+#include "engine/runtime.h"
+#include "frontend/click.h"
+#include "frontend/language_choice.h"
+#include "frontend/main_menu_texts.h"
+#include "frontend/press_box.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr PressBox kNewsBox{1175, 1265, 15, 94};
+constexpr PressBox kOnlineBox{707, 1093, 350, 500};
+constexpr PressBox kSettingsBox{1000, 1100, 580, 696};
+constexpr PressBox kExitBox{1116, 1260, 580, 700};
+constexpr double kPopUpWrap = 310, kPopUpLineStep = 20;
+constexpr std::array<double, 4> kNewsY{250, 320, 410, 460};
+
+}  // namespace
+
+void ObjMainMenu::create() {
+  rt().draw().setVAlign(engine::VAlign::Top);
+  loadSettings();
+  chooseLanguage();
+  if (music == 1) startMusic(rt());
+  post = 0;
+  ATT = 0;
+}
+
+void ObjMainMenu::loadSettings() {
+  auto ini = rt().ini().open();
+  ini.write("contador", 1);
+  ini.write("quant", 1);
+  ini.write("numb", 1);
+  ini.write("msgs", 0);
+  music = static_cast<int>(ini.read("music", 0));
+  idioma = normalisedIdioma(ini.read("idioma", 1));
+  som = static_cast<int>(ini.read("som", 1));
+}
+
+void ObjMainMenu::chooseLanguage() {
+  const MainMenuTexts& t = common::pick(languageOf(idioma), kMainMenuPortuguese, kMainMenuEnglish);
+  jogar = t.playImage;
+  online = t.online;
+  playButX2 = t.playButX2;
+  playButY2 = t.playButY2;
+  for (std::size_t i = 0; i < textATT.size(); ++i) textATT[i] = t.news[i];
+}
+
+void ObjMainMenu::globalLeftPress() {
+  if (post == 1) {
+    // Any press closes a pop-up and does nothing else; only the news clicks.
+    if (ATT == 1) click(rt(), som);
+    post = 0;
+    ATT = 0;
+    return;
+  }
+  pressWithoutPopUp(rt().input().mouseX(), rt().input().mouseY());
+}
+
+void ObjMainMenu::pressWithoutPopUp(double x, double y) {
+  if (kNewsBox.contains(x, y)) {
+    click(rt(), som);
+    ATT = 1;
+    post = 1;
+  }
+  if (PressBox{150, double(playButX2), 367, double(playButY2)}.contains(x, y)) {
+    click(rt(), som);
+    rt().gotoRoom("room_SelectFases");
+  }
+  if (kOnlineBox.contains(x, y)) post = 1;
+  if (kSettingsBox.contains(x, y)) {
+    click(rt(), som);
+    rt().gotoRoom("room_Config");
+  }
+  if (kExitBox.contains(x, y)) rt().endGame();
+}
+
+void ObjMainMenu::draw() {
+  engine::Draw& d = rt().draw();
+  d.setHAlign(engine::HAlign::Center);
+  d.setFont("font_Fonte");
+  d.spriteExt("spr_ATT", 0, 1265, 15, 0.3, 0.3, 0, 0xFFFFFF, 1);
+  d.sprite("spr_Txt_Pardelume", 0, 80, 60);
+  d.sprite("spr_Txt_KW", 0, 20, 640);
+  d.sprite(jogar, 0, 150, 460);
+  d.sprite("spr_Btn_Online", 1, 900, 460);
+  d.sprite("spr_Btn_Config", 0, 1000, 580);
+  d.sprite("spr_Btn_Exit", 0, 1116, 580);
+  drawPopUps();
+}
+
+void ObjMainMenu::drawPopUps() {
+  if (post != 1) return;
+  engine::Draw& d = rt().draw();
+  d.setHAlign(ATT == 1 ? engine::HAlign::Left : engine::HAlign::Center);
+  d.sprite("spr_Neblina", 0, 0, 0);
+  d.sprite("spr_Post", 0, rt().roomWidth() / 2, rt().roomHeight() / 2);
+  if (ATT != 1) {
+    d.textExt(640, 360, online, kPopUpLineStep, kPopUpWrap);
+    return;
+  }
+  for (std::size_t i = 0; i < textATT.size(); ++i)
+    d.textExt(485, kNewsY[i], "* " + textATT[i], kPopUpLineStep, kPopUpWrap);
+}
+
+void ObjMainMenu::fields(engine::Fields& f) {
+  f("music", music);
+  f("idioma", idioma);
+  f("som", som);
+  f("post", post);
+  f("ATT", ATT);
+  f("jogar", jogar);
+  f("online", online);
+  f("playButX2", playButX2);
+  f("playButY2", playButY2);
+  f("textATT_1", textATT[0]);
+  f("textATT_2", textATT[1]);
+  f("textATT_3", textATT[2]);
+  f("textATT_4", textATT[3]);
+}
+
+}  // namespace frontend

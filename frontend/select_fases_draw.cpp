@@ -1,0 +1,73 @@
+#include "common/palette.h"
+#include "engine/runtime.h"
+#include "frontend/maze_thumbnails.h"
+#include "frontend/obj_select_fases.h"
+#include "frontend/select_fases_layout.h"
+
+namespace frontend {
+
+using namespace select_layout;
+
+namespace {
+
+constexpr std::uint32_t kUntinted = 0xFFFFFF;
+
+}  // namespace
+
+void ObjSelectFases::draw() {
+  engine::Draw& d = rt().draw();
+  viewer.drawButton(d, helpColor);
+  // Never set back: the stage rooms entered from here draw their texts
+  // centred on their y.
+  d.setHAlign(engine::HAlign::Center);
+  d.setVAlign(engine::VAlign::Middle);
+  const int p = page();
+  drawColumnFrames(p);
+  drawColumnContents(p);
+  d.spriteExt("spr_Cursor", 0, kCursorX[columnOf(choice) - 1], 530, 0.25, 0.25, 0, kUntinted, 1);
+  d.spriteExt(btnVoltar, 0, 20, 652, 0.5, 0.5, 0, kUntinted, 1);
+  if (viewer.isOpen()) viewer.drawOpen(d);
+}
+
+void ObjSelectFases::drawColumnFrames(int p) {
+  engine::Draw& d = rt().draw();
+  for (int column = 1; column <= kColumnsPerPage; ++column) {
+    if (leagueAt(p, column) == 0) continue;
+    const double x = kColumnX[column - 1];
+    const double s = kStageArrowScale;
+    d.sprite("spr_Mapa", 0, x, kPanelY);
+    d.spriteExt("spr_Btn_SetaE", 0, x + kPreviousStageArrowDx, kPanelY, s, s, 0, kUntinted, 1);
+    d.spriteExt("spr_Btn_SetaD", 0, x + kNextStageArrowDx, kPanelY, s, s, 0, kUntinted, 1);
+  }
+}
+
+void ObjSelectFases::drawColumnContents(int p) {
+  engine::Draw& d = rt().draw();
+  d.spriteExt("spr_Page", p - 1, 640, 680, 1, 1, 0, common::palette::kBlack, 1);
+  if (p > 1) d.spriteExt("spr_Btn_SetaE", 0, 550, 680, 0.2, 0.2, 0, kUntinted, 1);
+  if (p < pageOf(kLeagueCount))
+    d.spriteExt("spr_Btn_SetaD", 0, 730, 680, 0.2, 0.2, 0, kUntinted, 1);
+  for (int column = 1; column <= kColumnsPerPage; ++column) {
+    const int l = leagueAt(p, column);
+    if (l == 0) continue;
+    const double x = kColumnX[column - 1];
+    const double centre = x + kPanelSize / 2;
+    d.sprite(titles_[l - 1], 0, centre, 120);
+    d.text(centre, 500, phases + std::to_string(counter(l)));
+    drawThumbnail(l, x);
+    if (!unlocked(l, counter(l))) d.sprite("spr_Blocked", 0, x, kPanelY);
+  }
+}
+
+// A stage whose room or picture is not in this build shows the placeholder,
+// so the screen never draws a sprite that is not there.
+void ObjSelectFases::drawThumbnail(int league, double x) {
+  const int n = counter(league);
+  const std::string sprite = mazeThumbnail(league, n);
+  const bool present =
+      rt().roomExists(stageRoom(league, n)) && rt().sprites().find(sprite) != nullptr;
+  const double s = present ? mazeThumbnailScale(league, n) : 1;
+  rt().draw().spriteExt(present ? sprite : kThumbnailPlaceholder, 0, x, 460, s, s, 0, kUntinted, 1);
+}
+
+}  // namespace frontend

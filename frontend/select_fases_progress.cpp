@@ -1,0 +1,88 @@
+#include <iostream>
+
+#include "common/language.h"
+#include "engine/runtime.h"
+#include "frontend/language_choice.h"
+#include "frontend/obj_select_fases.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr int kCommandNone = 1, kCommandNextStage = 2, kCommandCredits = 3;
+
+void writeCounters(engine::IniStore::Session& ini, const ObjSelectFases& screen) {
+  for (const League& l : kLeagues) ini.write(l.counter, screen.counter(l.number));
+}
+
+}  // namespace
+
+void ObjSelectFases::loadProgress() {
+  auto ini = rt().ini().open();
+  choice = nearestLeague(static_cast<int>(ini.read("choice", 1)));
+  for (const League& l : kLeagues)
+    counter(l.number) = nearestStage(static_cast<int>(ini.read(l.counter, 1)));
+  idioma = normalisedIdioma(ini.read("idioma", 1));
+  som = static_cast<int>(ini.read("som", 1));
+  gamb = static_cast<int>(ini.read("gamb", kCommandNone));
+  currentFase = static_cast<int>(ini.read("currentFase", 1));
+  rank = static_cast<int>(ini.read("rank", 0));
+}
+
+void ObjSelectFases::chooseLanguage() {
+  const common::Language lang = languageOf(idioma);
+  const bool portuguese = lang == common::Language::Portuguese;
+  phases = portuguese ? "FASE " : "STAGE ";
+  btnVoltar = portuguese ? "spr_BRA_Back" : "spr_ENG_Back";
+  backButX2 = portuguese ? 188 : 147;
+  for (const League& l : kLeagues)
+    titles_[l.number - 1] = common::pick(lang, l.titlePortuguese, l.titleEnglish);
+}
+
+void ObjSelectFases::leavingSave() {
+  auto ini = rt().ini().open();
+  ini.write("choice", choice);
+  writeCounters(ini, *this);
+  ini.write("rank", rank);
+  ini.write("currentFase", currentFase);
+}
+
+void ObjSelectFases::entrySave(std::optional<int> league) {
+  auto ini = rt().ini().open();
+  ini.write("choice", choice);
+  if (league) ini.write("fase", counter(*league));
+  writeCounters(ini, *this);
+  ini.write("currentFase", currentFase);
+}
+
+// A won race stored the next stage with the command; entering it needs no
+// unlock test, since the race raised the frontier before it wrote.
+void ObjSelectFases::obeyContinuation() {
+  if (continuationDone_) return;
+  if (gamb == kCommandNextStage) {
+    continuationDone_ = true;
+    rt().ini().open().write("gamb", kCommandNone);
+    {
+      auto ini = rt().ini().open();
+      ini.write("choice", choice);
+      ini.write("fase", counter(choice));
+      writeCounters(ini, *this);
+    }
+    enterStage(choice, counter(choice));
+  } else if (gamb == kCommandCredits) {
+    continuationDone_ = true;
+    rt().ini().open().write("gamb", kCommandNone);
+    rt().gotoRoom("room_Credits");
+  }
+}
+
+void ObjSelectFases::enterStage(int league, int stage) {
+  const std::string room = stageRoom(league, stage);
+  if (!rt().roomExists(room)) {
+    std::cerr << "pardelume: stage room " << room << " is not part of this build yet\n";
+    return;
+  }
+  rt().gotoRoom(room);
+}
+
+}  // namespace frontend
