@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""Writes assets/sprites/frontend.json: every image of the front end.
+
+The manifest is the source of the art; this script only spares writing the
+frames of the help pages by hand. Run it again after changing a picture:
+    python3 frontend/tools/make_sprites.py
+"""
+import json
+import math
+import os
+
+from draw_ops import *  # noqa: F401,F403
+
+sprites = {}
+
+
+def sprite(name, size, origin, frames, box=None):
+    entry = {"size": list(size), "origin": list(origin), "frames": frames}
+    if box:
+        entry["box"] = list(box)
+    sprites[name] = entry
+
+
+# --- backgrounds and splash -------------------------------------------------
+
+def maze_pattern(w, h, colour, step=120):
+    ops = []
+    for x in range(0, w + 1, step):
+        ops.append(line(x, 0, x, h, colour, 2))
+    for y in range(0, h + 1, step):
+        ops.append(line(0, y, w, y, colour, 2))
+    return ops
+
+
+sprite("spr_Fundo", (1280, 720), (0, 0), [[
+    {"gradient": [0, 0, 1280, 720], "from": "#fdf8ec", "to": "#e9dcbd", "vertical": True},
+    *maze_pattern(1280, 720, "#e2d4b080")]])
+sprite("spr_Fundo_Escuro", (1280, 720), (0, 0), [[
+    {"gradient": [0, 0, 1280, 720], "from": "#1b2140", "to": "#0b0e1c", "vertical": True},
+    *maze_pattern(1280, 720, "#2a3260")]])
+sprite("spr_Splash", (820, 320), (410, 160), [[
+    text("PARDELUME", 410, 120, 120, fill="#f6e7b8"),
+    *[ball(170 + i * 68, 250, c, 22) for i, c in enumerate(BALLS)]]])
+
+# --- main menu ---------------------------------------------------------------
+
+sprite("spr_Txt_Pardelume", (720, 200), (0, 0), [[
+    text("PARDELUME", 8, 80, 116, fill="#3b2a14", align="left"),
+    *[ball(40 + i * 60, 172, c, 18) for i, c in enumerate(BALLS)]]])
+sprite("spr_Txt_KW", (200, 60), (0, 0), [[
+    rect(2, 2, 76, 56, fill="#3b2a14", radius=10),
+    text("KW", 40, 31, 34, fill=GOLD),
+    text("games", 92, 31, 26, fill="#3b2a14", align="left", bold=False)]])
+sprite("spr_ATT", (300, 264), (300, 0), [[
+    rect(20, 30, 230, 214, fill="#ffffff", stroke=INK, width=10, radius=18),
+    rect(50, 64, 170, 36, fill="#3b2a14"),
+    *[rect(50, 124 + i * 30, 170, 12, fill=GREY) for i in range(4)],
+    circle(240, 60, 52, fill=RED, stroke="#7a1a1a", width=8),
+    text("!", 240, 62, 80, fill="#ffffff")]])
+sprite("spr_BRA_Play", (321, 123), (0, 93), [button(321, 123, GREEN, "JOGAR", 64, "#1e5e27")])
+sprite("spr_ENG_Play", (226, 121), (0, 93), [button(226, 121, GREEN, "PLAY", 64, "#1e5e27")])
+sprite("spr_Btn_Online", (386, 150), (193, 110), [
+    button(386, 150, BLUE, "ONLINE", 60, "#1d3c78"),
+    button(386, 150, GREY, "ONLINE", 60, "#5a5a5a")])
+
+
+def gear(cx, cy, r, teeth, fill, dark):
+    points = []
+    for i in range(teeth * 2):
+        a = math.pi * i / teeth
+        rr = r if i % 2 == 0 else r * 0.78
+        points.append((round(cx + rr * math.cos(a), 1), round(cy + rr * math.sin(a), 1)))
+    return [poly(points, fill=fill, stroke=dark, width=3), circle(cx, cy, r * 0.32, fill=PAPER)]
+
+
+sprite("spr_Btn_Config", (100, 116), (0, 0), [[
+    rect(2, 2, 96, 112, fill="#5c6270", stroke="#2d3038", width=4, radius=16),
+    *gear(50, 58, 38, 8, "#d8d8d8", "#2d3038")]])
+sprite("spr_Btn_Exit", (144, 120), (0, 0), [[
+    rect(2, 2, 140, 116, fill=RED, stroke="#7a1a1a", width=4, radius=16),
+    circle(72, 62, 34, stroke="#ffffff", width=9),
+    rect(62, 14, 20, 50, fill=RED),
+    line(72, 20, 72, 60, "#ffffff", 9)]])
+
+# --- settings ------------------------------------------------------------------
+
+for prefix, words in (("BRA", ("MÚSICA", "IDIOMA", "EFEITOS")),
+                      ("ENG", ("MUSIC", "LANGUAGE", "SOUND"))):
+    for key, word in zip(("Music", "Language", "Sound"), words):
+        sprite(f"spr_{prefix}_Txt_{key}", (300, 60), (150, 30), [[text(word, 150, 30, 40)]])
+for prefix, word, width in (("BRA", "VOLTAR", 336), ("ENG", "BACK", 254)):
+    sprite(f"spr_{prefix}_Back", (width, 96), (0, 0), [[
+        rect(2, 2, width - 4, 92, fill=WOOD, stroke="#3b2a14", width=4, radius=20),
+        arrow(48, 48, 52, "left", GOLD),
+        text(word, (width + 80) / 2, 50, 56, fill="#ffffff")]])
+
+
+def toggle_frame(w, h, on, icon):
+    fill = GREEN if on else "#b9b2a2"
+    ops = [rect(2, 2, w - 4, h - 4, fill=fill, stroke=INK, width=3, radius=14)] + icon
+    if not on:
+        ops += [line(14, 12, w - 14, h - 12, RED, 6)]
+    return ops
+
+
+def note_icon(w, h):
+    return [circle(w / 2 - 10, h - 26, 10, fill=INK), circle(w / 2 + 16, h - 32, 10, fill=INK),
+            line(w / 2, h - 26, w / 2, 16, INK, 5), line(w / 2 + 26, h - 32, w / 2 + 26, 12, INK, 5),
+            line(w / 2, 16, w / 2 + 26, 12, INK, 7)]
+
+
+def speaker_icon(on):
+    ops = [poly([(18, 30), (30, 30), (46, 16), (46, 64), (30, 50), (18, 50)], fill=INK)]
+    if on:
+        ops += [line(54, 30, 58, 40, INK, 4), line(58, 40, 54, 50, INK, 4),
+                line(62, 24, 68, 40, INK, 4), line(68, 40, 62, 56, INK, 4)]
+    return ops
+
+
+sprite("spr_Music", (94, 80), (47, 40), [toggle_frame(94, 80, False, note_icon(94, 80)),
+                                         toggle_frame(94, 80, True, note_icon(94, 80))])
+sprite("spr_Sound", (88, 80), (44, 40), [toggle_frame(88, 80, False, speaker_icon(False)),
+                                         toggle_frame(88, 80, True, speaker_icon(True))])
+sprite("spr_Idioma", (120, 80), (60, 40), [
+    [rect(2, 2, 116, 76, fill="#2f9e49", stroke=INK, width=3, radius=10),
+     poly([(60, 10), (108, 40), (60, 70), (12, 40)], fill="#f2d12e"),
+     circle(60, 40, 18, fill="#2446a6"), text("PT", 60, 41, 18, fill="#ffffff")],
+    [rect(2, 2, 116, 76, fill="#23357a", stroke=INK, width=3, radius=10),
+     rect(50, 4, 20, 72, fill="#ffffff"), rect(4, 30, 112, 20, fill="#ffffff"),
+     rect(55, 4, 10, 72, fill="#c8102e"), rect(4, 35, 112, 10, fill="#c8102e"),
+     text("EN", 60, 41, 18, fill=INK)]])
+
+# --- arrows, help button, selection screen ---------------------------------
+
+
+def side_arrow(direction, fill, dark):
+    if direction == "left":
+        pts = [(8, 128), (120, 16), (120, 80), (197, 80), (197, 176), (120, 176), (120, 240)]
+    else:
+        pts = [(197, 128), (85, 16), (85, 80), (8, 80), (8, 176), (85, 176), (85, 240)]
+    return [poly(pts, fill=fill, stroke=dark, width=6)]
+
+
+sprite("spr_Btn_SetaE", (205, 256), (0, 128), [side_arrow("left", "#f0a030", "#8a5510"),
+                                               side_arrow("left", "#c8c8c8", "#808080")])
+sprite("spr_Btn_SetaD", (205, 256), (205, 128), [side_arrow("right", "#f0a030", "#8a5510"),
+                                                 side_arrow("right", "#c8c8c8", "#808080")])
+sprite("spr_Btn_Help", (38, 73), (38, 0), [[
+    rect(1, 1, 36, 71, fill="#ffffff", stroke=INK, width=2, radius=10),
+    text("?", 19, 37, 44, fill=INK)]])
+sprite("spr_Mapa", (200, 200), (0, 100), [[
+    rect(2, 2, 196, 196, fill="#f4ecd8", stroke="#6b5b3e", width=4, radius=12),
+    rect(10, 10, 180, 180, stroke="#b8a57f", width=1, radius=8)]])
+sprite("spr_Blocked", (200, 200), (0, 100), [[
+    rect(0, 0, 200, 200, fill="#20202099", radius=12),
+    rect(64, 96, 72, 58, fill=GOLD, stroke="#5a4410", width=4, radius=8),
+    circle(100, 96, 26, stroke="#5a4410", width=10),
+    rect(64, 96, 72, 58, fill=GOLD, stroke="#5a4410", width=4, radius=8),
+    circle(100, 118, 8, fill="#5a4410"), rect(96, 120, 8, 20, fill="#5a4410")]])
+sprite("spr_Cursor", (160, 120), (80, 0), [[
+    poly([(80, 4), (156, 116), (4, 116)], fill=RED, stroke="#7a1a1a", width=6)]])
+sprite("spr_Page", (90, 24), (45, 12), [
+    [circle(15 + 30 * i, 12, 9, fill="#ffffff" if i == page else None, stroke="#ffffff", width=3)
+     for i in range(3)] for page in range(3)])
+sprite("spr_Lab_Placeholder", (200, 200), (0, 200), [[
+    rect(14, 14, 172, 172, fill="#e6e0d2", stroke=GREY, width=3, radius=8),
+    *[line(14 + 43 * i, 14, 14 + 43 * i, 186, "#cfc7b5", 2) for i in range(1, 4)],
+    *[line(14, 14 + 43 * i, 186, 14 + 43 * i, "#cfc7b5", 2) for i in range(1, 4)],
+    text("?", 100, 102, 72, fill=GREY)]])
+
+# --- credits ---------------------------------------------------------------------
+
+CREDITS = {
+    "Credits": ("CRÉDITOS", "CREDITS", 56),
+    "Programmer": ("PROGRAMAÇÃO", "PROGRAMMER", 28),
+    "MazeMaker": ("LABIRINTOS", "MAZE MAKER", 28),
+    "TranslatorBR": ("TRADUÇÃO PARA O PORTUGUÊS", "PORTUGUESE TRANSLATION", 28),
+    "TranslatorENG": ("TRADUÇÃO PARA O INGLÊS", "ENGLISH TRANSLATION", 28),
+    "Thanks": ("AGRADECIMENTOS", "SPECIAL THANKS", 48),
+    "Vessrick": ("FAMÍLIA VESSRICK", "THE VESSRICK FAMILY", 32),
+}
+for key, (pt, en, size) in CREDITS.items():
+    colour = "#ffffff" if key == "Vessrick" else ("#f6e7b8" if size < 40 else GOLD)
+    for prefix, word in (("BRA", pt), ("ENG", en)):
+        sprite(f"spr_{prefix}_Txt_{key}", (640, 70), (320, 35), [[text(word, 320, 35, size,
+                                                                       fill=colour)]])
+sprite("spr_Txt_Designer", (640, 70), (320, 35), [[text("DESIGNER", 320, 35, 28, fill="#f6e7b8")]])
+for name in ("Quillobardo", "KORVENT", "Tevrin", "Morvey", "Eskaline", "Brannoch", "Wendip"):
+    sprite(f"spr_Txt_{name}", (640, 70), (320, 35), [[text(name, 320, 35, 32, fill="#ffffff")]])
+
+# --- help pages ----------------------------------------------------------------
+
+from help_pages import help_pages  # noqa: E402
+
+for number, frames in enumerate(help_pages(), start=1):
+    sprite(f"spr_Anim_{number:02d}", (600, 420), (300, 210), frames)
+
+here = os.path.dirname(os.path.abspath(__file__))
+out = os.path.join(here, "..", "..", "assets", "sprites", "frontend.json")
+with open(out, "w", encoding="utf-8") as f:
+    json.dump(sprites, f, ensure_ascii=False, indent=1)
+    f.write("\n")
