@@ -7,14 +7,12 @@
 #include "common/palette.h"
 #include "engine/runtime.h"
 #include "frontend/flash_colors.h"
-#include "frontend/kind_fields.h"
 #include "frontend/language_choice.h"
+#include "race/obj_god.h"
 
 namespace frontend {
 
 namespace {
-
-constexpr const char* kCameraSquare = "obj_GOD";
 
 struct CreditsImages {
   const char* credits;
@@ -89,11 +87,10 @@ void ObjCredits::step() {
 // The square's own step, later in the frame, holds it 50 pixels inside the
 // room in credits mode, so it settles above the bottom edge.
 void ObjCredits::driveCameraSquare() {
-  writeKindField(rt(), kCameraSquare, "credits", 1);
-  engine::Instance* square = rt().first(kCameraSquare);
-  if (!square) return;
-  const double y = square->y + 1;
-  for (engine::Instance* each : rt().ofKind(rt().kindId(kCameraSquare))) each->y = y;
+  rt().write(&race::ObjGOD::credits, 1);
+  // The position belongs to every instance, so the square's kind is named.
+  const double y = rt().read<race::ObjGOD, double>(&race::ObjGOD::y);
+  rt().write<race::ObjGOD, double>(&race::ObjGOD::y, y + 1);
 }
 
 void ObjCredits::draw() {
