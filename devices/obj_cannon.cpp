@@ -13,8 +13,9 @@ namespace devices {
 
 void ObjCannon::create() {
   ID = takeInstanceNumber(rt().ini(), "numb");
+  // The picture changes only when the draw picks it; it starts at the
+  // room's frame, 0 unless the room gives another.
   imageSpeed = 0;
-  frame = 0;
   if (!hasRow()) return;
   mode[ID] = caso[ID] = menos[ID] = mais[ID] = luta[ID] = 0;
 }

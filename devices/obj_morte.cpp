@@ -25,10 +25,10 @@ void ObjMorte::touch(engine::Instance& other) {
   racer.set("colocacao", place);
   racer.instance().setPosition(kParkX, kParkY);
   racer.halt();
-  // The race is over once every racer present is out, arrived or dead,
-  // whether the last one out arrives or dies, and whatever the field size.
+  // The race controller ends the race at its next step once every racer
+  // present is out, arrived or dead, and judges the bet on the winning place
+  // as this death may have lowered it.
   board.add("fuxico", 1);
-  if (board.get("fuxico") >= board.get("cont")) board.set("fim", 1);
   record(racer, place, board);
   moveView(racer, board);
 }

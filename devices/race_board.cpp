@@ -5,7 +5,8 @@
 
 namespace devices {
 
-RaceBoard::RaceBoard(engine::Runtime& rt) : controller_(rt.first(kKind)) {}
+RaceBoard::RaceBoard(engine::Runtime& rt)
+    : controller_(rt.kindId(kKind) == engine::kNoKind ? nullptr : rt.first(kKind)) {}
 
 double RaceBoard::get(std::string_view name) const {
   return controller_ ? NamedFields(*controller_).get(name) : 0;
