@@ -148,9 +148,8 @@ sprite("spr_Btn_SetaD", (205, 256), (205, 128), [side_arrow("right", "#f0a030", 
 sprite("spr_Btn_Help", (38, 73), (38, 0), [[
     rect(1, 1, 36, 71, fill="#ffffff", stroke=INK, width=2, radius=10),
     text("?", 19, 37, 44, fill=INK)]])
-sprite("spr_Mapa", (200, 200), (0, 100), [[
-    rect(2, 2, 196, 196, fill="#f4ecd8", stroke="#6b5b3e", width=4, radius=12),
-    rect(10, 10, 180, 180, stroke="#b8a57f", width=1, radius=8)]])
+# spr_Mapa, the panel behind each league column, is the maze devices' picture
+# (their boxes' information panel): one image serves both.
 sprite("spr_Blocked", (200, 200), (0, 100), [[
     rect(0, 0, 200, 200, fill="#20202099", radius=12),
     rect(64, 96, 72, 58, fill=GOLD, stroke="#5a4410", width=4, radius=8),
