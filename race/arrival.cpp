@@ -1,26 +1,27 @@
 #include "common/colours.h"
 #include "engine/runtime.h"
-#include "race/field_access.h"
 #include "race/obj_chegada.h"
-#include "race/racer_motion.h"
 #include "race/sounds.h"
+#include "racers/obj_bola.h"
 
 namespace race {
 
-void ObjChegada::arrive(engine::Instance& racer) {
-  const int i = colourIndexOf(racer);
-  if (i == 0) return;
-  if (readField(racer, "manColision").value_or(0) == 0 && position < kPlaces) {
+void ObjChegada::arrive(engine::Instance& other) {
+  auto* ball = dynamic_cast<racers::ObjBola*>(&other);
+  if (!ball) return;
+  racers::ObjBola& racer = *ball;
+  const int i = racer.colourIndex();
+  if (racer.manColision == 0 && position < kPlaces) {
     const common::Colour& c = common::colour(i);
     ++position;
     if (position == 1 && som == 1) rt().audio().play(kSndBip, 1, false);
     const int p = position;
-    writeField(racer, "colocacao", p);
+    racer.colocacao = p;
     ordem[p] = std::string(c.word);
     img[p] = c.icon;
     time[p] = currentTime;
-    halt(racer);
-    writeField(racer, "manColision", 1);
+    racer.halt();
+    racer.manColision = 1;
     ++fuxico;
     if (i == manChoice) timeEscolhido = currentTime;
     if (p == vencedor) {

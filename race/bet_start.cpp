@@ -4,7 +4,7 @@
 #include "race/field_access.h"
 #include "race/obj_chegada.h"
 #include "race/press_box.h"
-#include "race/racer_motion.h"
+#include "race/racers_present.h"
 #include "race/slot_layout.h"
 #include "race/sounds.h"
 
@@ -43,14 +43,12 @@ void ObjChegada::setDepthsAfterSlotPress(int pressed) {
   auto place = [&](int index) {
     const common::Colour& c = common::colour(index);
     const int depth = index == pressed ? -4 : -3;
-    engine::KindId kind = rt().kindId(c.object);
-    if (kind == engine::kNoKind) return;
-    for (engine::Instance* racer : rt().ofKind(kind)) {
-      if (bridges && readField(*racer, "shadow").value_or(0) == 1) {
-        writeKind(rt(), kShadowKind, c.lower, depth);
-      } else {
-        racer->depth = depth;
-      }
+    racers::ObjBola* racer = racerOf(rt(), index);
+    if (!racer) return;
+    if (bridges && racer->shadow == 1) {
+      writeKind(rt(), kShadowKind, c.lower, depth);
+    } else {
+      racer->depth = depth;
     }
   };
   place(pressed);
@@ -75,20 +73,11 @@ void ObjChegada::startRace() {
   if (som == 1) rt().audio().play(kSndClick, 1, false);
   started = 1;
   if (decide == 1 && complex == 5) {
-    for (const common::Colour& c : common::kColours) {
-      engine::KindId kind = rt().kindId(c.object);
-      if (kind == engine::kNoKind) continue;
-      for (engine::Instance* racer : rt().ofKind(kind)) {
-        const int limit = learningLimit(static_cast<int>(readField(*racer, "manInt").value_or(0)));
-        if (limit != 0) writeField(*racer, "limit", limit);
-      }
-    }
+    eachRacer(rt(), [](racers::ObjBola& racer) {
+      if (const int limit = learningLimit(racer.manInt)) racer.limit = limit;
+    });
   }
-  for (const common::Colour& c : common::kColours) {
-    engine::KindId kind = rt().kindId(c.object);
-    if (kind == engine::kNoKind) continue;
-    for (engine::Instance* racer : rt().ofKind(kind)) head(*racer, dir);
-  }
+  eachRacer(rt(), [this](racers::ObjBola& racer) { racer.head(dir); });
   start = 1;
   if (mix == 1) writeKind(rt(), kMixKind, "clicked", 0);
 }

@@ -1,30 +1,31 @@
 #include "race/decide_editor.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/runtime.h"
-#include "race/field_access.h"
 #include "race/obj_chegada.h"
+#include "race/racers_present.h"
 #include "race/sounds.h"
 
 namespace race {
 namespace {
 
 constexpr std::array<EditorRow, 5> kLevel4{{
-    {"manSpeed", 1, 9, 1, true, 86, 107, 96},
-    {"manLucky", 1, 10, 1, true, 122, 143, 132},
-    {"manFoco", 1, 10, 1, true, 159, 180, 169},
-    {"manAtrat", 1, 10, 10, false, 196, 217, 206},
-    {"manCaut", 1, 10, 1, true, 232, 253, 242},
+    {&racers::ObjBola::manSpeed, 1, 9, 1, true, 86, 107, 96},
+    {&racers::ObjBola::manLucky, 1, 10, 1, true, 122, 143, 132},
+    {&racers::ObjBola::manFoco, 1, 10, 1, true, 159, 180, 169},
+    {&racers::ObjBola::manAtrat, 1, 10, 10, false, 196, 217, 206},
+    {&racers::ObjBola::manCaut, 1, 10, 1, true, 232, 253, 242},
 }};
 constexpr std::array<EditorRow, 6> kLevel5{{
-    {"manSpeed", 1, 9, 1, true, 81, 102, 91},
-    {"manLucky", 1, 10, 1, true, 113, 134, 123},
-    {"manFoco", 1, 10, 1, true, 144, 165, 154},
-    {"manAtrat", 1, 10, 10, false, 176, 197, 186},
-    {"manCaut", 1, 10, 1, true, 207, 228, 217},
-    {"manInt", 1, 5, 1, true, 239, 260, 249},
+    {&racers::ObjBola::manSpeed, 1, 9, 1, true, 81, 102, 91},
+    {&racers::ObjBola::manLucky, 1, 10, 1, true, 113, 134, 123},
+    {&racers::ObjBola::manFoco, 1, 10, 1, true, 144, 165, 154},
+    {&racers::ObjBola::manAtrat, 1, 10, 10, false, 176, 197, 186},
+    {&racers::ObjBola::manCaut, 1, 10, 1, true, 207, 228, 217},
+    {&racers::ObjBola::manInt, 1, 5, 1, true, 239, 260, 249},
 }};
 
 }  // namespace
@@ -42,14 +43,14 @@ bool arrowActs(const EditorRow& row, int direction, ArrowState s) {
 
 void ObjChegada::pressDecideEditor(double px, double py) {
   if (decide != 1) return;
-  engine::Instance* racer = manChoice ? rt().first(bolaEscolhida) : nullptr;
+  racers::ObjBola* racer = racerOf(rt(), manChoice);
 
   if (kEditButton.contains(px, py) && manChoice != 0 && editDecide == 0) {
     if (som == 1) rt().audio().play(kSndClick, 1, false);
     editDecide = 1;
     // At level 4 intelligence is not in play: it keeps what the stage drew.
     for (const EditorRow& row : editorRows(complex))
-      if (racer) writeField(*racer, row.field, row.weakest);
+      if (racer) racer->*row.field = row.weakest;
   }
   if (kConfirmButton.contains(px, py) && manChoice != 0 && editDecide == 1 && decidePoints == 0 &&
       confirmDecide == 0) {
@@ -64,9 +65,9 @@ void ObjChegada::pressDecideEditor(double px, double py) {
     if (px >= kLeftArrowX1 && px <= kLeftArrowX2) direction = -1;
     if (px >= kRightArrowX1 && px <= kRightArrowX2) direction = +1;
     if (direction == 0) continue;
-    const int value = static_cast<int>(readField(*racer, row.field).value_or(0));
+    const int value = static_cast<int>(std::lround(racer->*row.field));
     if (!arrowActs(row, direction, {value, decidePoints})) continue;
-    writeField(*racer, row.field, value + direction);
+    racer->*row.field = value + direction;
     decidePoints += arrowCosts(row, direction) ? -1 : +1;
   }
 }
@@ -83,9 +84,9 @@ void ObjChegada::drawDecideEditor() {
   }
   if (confirmDecide != 0) return;
 
-  engine::Instance* racer = rt().first(bolaEscolhida);
+  const racers::ObjBola* racer = racerOf(rt(), manChoice);
   for (const EditorRow& row : editorRows(complex)) {
-    const int value = racer ? static_cast<int>(readField(*racer, row.field).value_or(0)) : 0;
+    const int value = racer ? static_cast<int>(std::lround(racer->*row.field)) : 0;
     auto frame = [&](int direction) {
       return editDecide == 1 && arrowActs(row, direction, {value, decidePoints}) ? 0 : 1;
     };

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "race/attributes.h"
 #include "race/press_box.h"
 
 namespace race {
@@ -10,7 +11,7 @@ namespace race {
 // One row of the points editor: an attribute, its bounds, which way a point
 // buys a step, and where its arrows stand at the current level.
 struct EditorRow {
-  std::string_view field;
+  Attribute field;
   int low, high;
   int weakest;
   bool pointBuysUp;  // attraction is better lower: its points buy steps down

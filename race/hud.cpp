@@ -5,8 +5,8 @@
 #include "engine/draw.h"
 #include "engine/runtime.h"
 #include "race/attributes.h"
-#include "race/field_access.h"
 #include "race/obj_chegada.h"
+#include "race/racers_present.h"
 #include "race/slot_layout.h"
 #include "race/stage_title.h"
 
@@ -65,12 +65,12 @@ void ObjChegada::drawRacerSlots() {
     const common::Colour& c = common::colour(slot.colour);
     const int frame = cont == 8 ? deathFlag(c.index) : 0;
     d.spriteExt(c.ball, frame, slot.ballX, slot.ballY, scale, scale, 0, 0xFFFFFF, 1);
-    engine::Instance* racer = rt().first(c.object);
+    const racers::ObjBola* racer = racerOf(rt(), c.index);
     if (!racer) continue;
     const auto offsets = slotLineOffsets(cont, complex);
     for (std::size_t a = 0; a < offsets.size(); ++a) {
-      const double value = readField(*racer, kAttributeFields[a]).value_or(0);
-      const std::string line = std::string(labels[a]) + " => " + engine::formatNumber(value);
+      const std::string line =
+          std::string(labels[a]) + " => " + engine::formatNumber(racer->*kAttributes[a]);
       if (c.index == kBlackIndex) {
         d.textColour(slot.textX, slot.ballY + offsets[a], line, common::palette::kWhite, 1);
       } else {
@@ -83,13 +83,13 @@ void ObjChegada::drawRacerSlots() {
 void ObjChegada::drawChosenPanel() {
   engine::Draw& d = rt().draw();
   d.sprite(sprEscolhida, statESC, kChosenBallX, kChosenBallY);
-  engine::Instance* racer = rt().first(bolaEscolhida);
+  const racers::ObjBola* racer = racerOf(rt(), manChoice);
   if (!racer) return;
   const std::string_view labels[6] = {stt_01, stt_02, stt_03, stt_04, stt_05, stt_06};
   const auto ys = chosenPanelLines(complex);
   for (std::size_t a = 0; a < ys.size(); ++a) {
-    const double value = readField(*racer, kAttributeFields[a]).value_or(0);
-    d.text(kChosenPanelTextX, ys[a], std::string(labels[a]) + " => " + engine::formatNumber(value));
+    d.text(kChosenPanelTextX, ys[a],
+           std::string(labels[a]) + " => " + engine::formatNumber(racer->*kAttributes[a]));
   }
 }
 
