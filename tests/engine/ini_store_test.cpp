@@ -1,0 +1,137 @@
+// The settings file: what is kept, how it is written, and what happens when
+// the file or its folder is not as expected.
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/engine/test_world.h"
+
+namespace enginetest {
+namespace {
+
+class IniStoreTest : public ::testing::Test {
+ protected:
+  std::filesystem::path file() const { return world.dataDir / "info.ini"; }
+  std::string contents() const {
+    std::ifstream in(file());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void writeFile(const std::string& text) {
+    std::filesystem::create_directories(world.dataDir);
+    std::ofstream(file()) << text;
+  }
+  World world;
+};
+
+TEST_F(IniStoreTest, RoundTripsNumbersAndWritesWholeOnesWithoutDecimals) {
+  {
+    engine::IniStore store(world.dataDir);
+    auto s = store.open();
+    s.write("rank", -3);
+    s.write("currentFase", 81);
+    s.write("msgs", 0);
+    s.write("ratio", 2.5);
+    s.write("third", 1.0 / 3);
+  }
+  std::string text = contents();
+  for (const char* line :
+       {"[var]", "rank = -3", "currentFase = 81", "msgs = 0", "ratio = 2.5", "third = 0.333333"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+  EXPECT_FALSE(std::filesystem::exists(world.dataDir / "info.ini.tmp"));
+
+  engine::IniStore again(world.dataDir);
+  auto s = again.open();
+  EXPECT_EQ(s.read("rank", 7), -3);
+  EXPECT_EQ(s.read("currentFase", 1), 81);
+  EXPECT_EQ(s.read("ratio", 0), 2.5);
+  EXPECT_EQ(s.read("missing", 4), 4);
+}
+
+TEST_F(IniStoreTest, AWriteIsSeenByTheNextSessionOfTheSameFrame) {
+  engine::IniStore store(world.dataDir);
+  {
+    auto first = store.open();
+    first.write("quant", 2);
+  }
+  auto second = store.open();
+  EXPECT_EQ(second.read("quant", 0), 2);
+  second.write("quant", 3);
+  second.close();
+  EXPECT_EQ(store.read("quant", 0), 3);
+  EXPECT_NE(contents().find("quant = 3"), std::string::npos);
+}
+
+TEST_F(IniStoreTest, AMissingFileReadsDefaultsAndIsNotCreatedByReading) {
+  engine::IniStore store(world.dataDir);
+  {
+    auto s = store.open();
+    EXPECT_EQ(s.read("idioma", 1), 1);
+    s.write("som", 1);
+    s.close();
+  }
+  EXPECT_TRUE(std::filesystem::exists(file()));  // the write made the folder too
+  std::filesystem::remove(file());
+  engine::IniStore reader(world.dataDir);
+  reader.open().close();
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(IniStoreTest, ValuesThatAreNotNumbersReadAsTheDefault) {
+  writeFile("[var]\nmusic=loud\nsom= 1 \nidioma=+1\nrank=nan\nfase=3x\n[other]\nchoice=5\n");
+  engine::IniStore store(world.dataDir);
+  EXPECT_EQ(store.read("music", 0), 0);
+  EXPECT_EQ(store.read("som", 0), 1);
+  EXPECT_EQ(store.read("idioma", 0), 1);
+  EXPECT_EQ(store.read("rank", -1), -1);
+  EXPECT_EQ(store.read("fase", 2), 2);
+  EXPECT_EQ(store.read("choice", 1), 1);  // another section is not "var"
+}
+
+TEST_F(IniStoreTest, ACorruptFileLoadsEmptyReportedOnce) {
+  writeFile(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  engine::IniStore store(world.dataDir);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(store.read("music", 0), 0);
+  auto s = store.open();
+  s.write("music", 1);
+  s.close();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(file().string()), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  EXPECT_NE(contents().find("music = 1"), std::string::npos);
+}
+
+TEST_F(IniStoreTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOnInMemory) {
+  // Tests run as root, so the folder is made impossible: it lies under a file.
+  std::filesystem::create_directories(world.dataDir);
+  std::ofstream(world.dataDir / "plain") << "x";
+  engine::IniStore store(world.dataDir / "plain" / "pardelume");
+  ::testing::internal::CaptureStderr();
+  for (int value : {5, 6}) {
+    auto s = store.open();
+    s.write("rank", value);
+  }
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot save " + store.path().string()), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(store.read("rank", 0), 6);
+}
+
+TEST_F(IniStoreTest, AFailedWriteLeavesTheOldFileWhole) {
+  writeFile("[var]\nrank=-2\n");
+  engine::IniStore store(world.dataDir);
+  // A folder where the temporary file would go makes the write fail.
+  std::filesystem::create_directories(world.dataDir / "info.ini.tmp" / "x");
+  ::testing::internal::CaptureStderr();
+  auto s = store.open();
+  s.write("rank", -5);
+  s.close();
+  EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+  EXPECT_EQ(contents(), "[var]\nrank=-2\n");
+  EXPECT_EQ(store.read("rank", 0), -5);
+}
+
+}  // namespace
+}  // namespace enginetest
