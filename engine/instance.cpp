@@ -16,16 +16,28 @@ bool Instance::is(std::string_view name) const {
   return is(rt().kindId(name));
 }
 
-const Sprite* Instance::cachedSprite(const std::string& name) const {
-  if (name.empty() || !runtime_) return nullptr;
-  if (spriteCache_ && name == spriteCacheName_) return spriteCache_;
-  spriteCache_ = runtime_->sprites().find(name);
-  spriteCacheName_ = name;
-  return spriteCache_;
+namespace {
+
+// Sprite names are short; comparing them in place is several times quicker
+// than a library call, and it runs for every instance each frame.
+bool sameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = a.size(); i-- > 0;)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
-Box Instance::boxAt(double px, double py) const {
-  const Sprite* s = maskSprite();
+}  // namespace
+
+const Sprite* Instance::cachedSprite(const std::string& name, SpriteCache& cache) const {
+  if (name.empty() || !runtime_) return nullptr;
+  if (cache.sprite && sameName(name, cache.name)) return cache.sprite;
+  cache.sprite = runtime_->sprites().find(name);
+  cache.name = name;
+  return cache.sprite;
+}
+
+Box Instance::boxAt(const Sprite* s, double px, double py) const {
   if (!s) return {};
   double l = px + (s->box.left - s->xorigin) * xscale;
   double r = px + (s->box.right - s->xorigin) * xscale;
@@ -36,11 +48,11 @@ Box Instance::boxAt(double px, double py) const {
 }
 
 Box Instance::bbox() const {
-  return boxAt(x, y);
+  return boxAt(maskSprite(), x, y);
 }
 
 bool Instance::placeMeetingSolid(double px, double py) const {
-  return rt().solidAt(boxAt(px, py), this);
+  return rt().solidAt(boxAt(maskSprite(), px, py), this);
 }
 
 void Instance::moveTowards(double tx, double ty, double s) {

@@ -90,17 +90,23 @@ class Instance {
 
  private:
   friend class Runtime;
-  // The sprite named by `name`, remembered between calls: boxes of every
-  // instance are needed each frame, and names rarely change.
-  const Sprite* cachedSprite(const std::string& name) const;
-  const Sprite* maskSprite() const { return cachedSprite(mask.empty() ? sprite : mask); }
-  Box boxAt(double px, double py) const;
+  // Sprites are looked up by name for every instance each frame; the last
+  // lookup of each name is remembered, since names rarely change.
+  struct SpriteCache {
+    const Sprite* sprite = nullptr;
+    std::string name;
+  };
+  const Sprite* cachedSprite(const std::string& name, SpriteCache& cache) const;
+  const Sprite* drawnSprite() const { return cachedSprite(sprite, drawnCache_); }
+  const Sprite* maskSprite() const {
+    return mask.empty() ? drawnSprite() : cachedSprite(mask, maskCache_);
+  }
+  Box boxAt(const Sprite* maskSprite, double px, double py) const;
 
   Runtime* runtime_ = nullptr;
   const Kind* kind_ = nullptr;
   int id_ = -1;
-  mutable const Sprite* spriteCache_ = nullptr;
-  mutable std::string spriteCacheName_;
+  mutable SpriteCache drawnCache_, maskCache_;
   Box gridBox_;  // the box as last put in the collision grid
 };
 

@@ -165,8 +165,7 @@ class Runtime {
   void inputPhase();
   void dispatchKey(Key key);
   void stepPhase();
-  void motionPhase();
-  void animationPhase();
+  void movePhase();
   void collisionPhase();
   void drawPhase();
   void roomRequestPhase();
@@ -176,8 +175,8 @@ class Runtime {
 
   // Collisions. The grid holds every instance's box as last seen; contacts
   // are found through it and each is tested again just before its handlers.
-  bool rebucket(Instance& inst);
-  void refreshGrid();
+  bool rebucket(Instance& inst, const Box& box);
+  bool rebucket(Instance& inst) { return rebucket(inst, inst.bbox()); }
   void gatherContacts();
   void findContactsOf(Instance& moved, const Contact& after);
   void collide(Instance& self, Instance& other, const Contact* cursor);

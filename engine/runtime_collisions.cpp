@@ -11,16 +11,11 @@ bool sameBox(const Box& a, const Box& b) {
 
 }  // namespace
 
-bool Runtime::rebucket(Instance& inst) {
-  Box box = inst.bbox();
+bool Runtime::rebucket(Instance& inst, const Box& box) {
   if (sameBox(box, inst.gridBox_)) return false;
   inst.gridBox_ = box;
   grid_.update(inst, box);
   return true;
-}
-
-void Runtime::refreshGrid() {
-  for (Instance* inst : order_) rebucket(*inst);
 }
 
 bool Runtime::ruleMatches(KindId self, KindId other) const {
@@ -38,7 +33,7 @@ void Runtime::collisionPhase() {
     collideEveryPair();
     return;
   }
-  refreshGrid();
+  // Every box was brought up to date by the move phase just before.
   contacts_.clear();
   gatherContacts();
   while (!contacts_.empty()) {

@@ -18,8 +18,7 @@ bool Runtime::runFrame() {
 
   inputPhase();
   stepPhase();
-  motionPhase();
-  animationPhase();
+  movePhase();
   collisionPhase();
   updateView();
   drawPhase();
@@ -71,24 +70,43 @@ void Runtime::stepPhase() {
   for (Instance* inst : order_) inst->step();
 }
 
-void Runtime::motionPhase() {
-  for (Instance* inst : order_) {
-    if (inst->speed == 0) continue;
-    const Vec2 unit = unitVector(inst->direction);
-    inst->x += inst->speed * unit.x;
-    inst->y += inst->speed * unit.y;
-    if (!options_.testEveryPair) rebucket(*inst);
-  }
+namespace {
+
+void moveBySpeed(Instance& inst) {
+  if (inst.speed == 0) return;
+  const Vec2 unit = unitVector(inst.direction);
+  inst.x += inst.speed * unit.x;
+  inst.y += inst.speed * unit.y;
 }
 
-void Runtime::animationPhase() {
+void animate(Instance& inst, const Sprite* sprite) {
+  if (inst.imageSpeed == 0 || !sprite) return;
+  const double frames = sprite->frames;
+  double frame = inst.frame + inst.imageSpeed * sprite->speed;
+  // Most steps cross the end at most once; fmod only for the rest.
+  if (frame >= frames) frame -= frames;
+  if (frame < 0) frame += frames;
+  if (frame < 0 || frame >= frames) {
+    frame = std::fmod(frame, frames);
+    if (frame < 0) frame += frames;
+  }
+  inst.frame = frame;
+}
+
+}  // namespace
+
+// Motion, then sprite animation, then the collision grid's copy of each box.
+// Nothing runs between the three, so one pass that does all three for each
+// instance in turn gives what three passes would, touching each instance once
+// (rooms hold thousands of markers).
+void Runtime::movePhase() {
   for (Instance* inst : order_) {
-    if (inst->imageSpeed == 0) continue;
-    const Sprite* sprite = inst->cachedSprite(inst->sprite);
-    if (!sprite) continue;
-    double frames = sprite->frames;
-    double frame = std::fmod(inst->frame + inst->imageSpeed * sprite->speed, frames);
-    inst->frame = frame < 0 ? frame + frames : frame;
+    moveBySpeed(*inst);
+    const Sprite* drawn = inst->drawnSprite();
+    animate(*inst, drawn);
+    if (options_.testEveryPair) continue;
+    const Sprite* mask = inst->mask.empty() ? drawn : inst->maskSprite();
+    rebucket(*inst, inst->boxAt(mask, inst->x, inst->y));
   }
 }
 

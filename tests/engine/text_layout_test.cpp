@@ -35,9 +35,10 @@ TEST(TextLayout, WrapsAtSpacesBreaksAtNewlinesAndLetsALongWordStandAlone) {
     auto lines = engine::layoutText(metrics, "font_Fonte", c.text, 0, 0, HAlign::Left, VAlign::Top,
                                     -1, c.width);
     EXPECT_EQ(texts(lines), c.lines) << c.text << " at " << c.width;
+    // Only a lone word may be wider than the wrap width.
     for (const auto& line : lines) {
-      if (line.text.find(' ') != std::string::npos && c.width > 0)
-        EXPECT_LE(metrics.textWidth("", line.text), c.width) << line.text;
+      if (line.text.find(' ') == std::string::npos || c.width <= 0) continue;
+      EXPECT_LE(metrics.textWidth("", line.text), c.width) << line.text;
     }
   }
 }
