@@ -106,9 +106,9 @@ void IniStore::set(std::string_view key, double value) {
   dirty_ = true;
 }
 
-void IniStore::report(const std::string& what) const {
-  if (reportedFailure_) return;
-  reportedFailure_ = true;
+void IniStore::report(bool& reported, const std::string& what) const {
+  if (reported) return;
+  reported = true;
   std::cerr << "pardelume: " << what << "\n";
 }
 
@@ -120,12 +120,12 @@ void IniStore::load() const {
 
   std::string text;
   if (!readWholeFile(path_, text)) {
-    report(path_.string() + " cannot be read; the settings start empty");
+    report(reportedLoad_, path_.string() + " cannot be read; the settings start empty");
     return;
   }
   CSimpleIniCaseA ini;
   if (!looksLikeIni(text) || ini.LoadData(text) < 0) {
-    report(path_.string() + " is not a settings file; the settings start empty");
+    report(reportedLoad_, path_.string() + " is not a settings file; the settings start empty");
     return;
   }
   CSimpleIniCaseA::TNamesDepend keys;
@@ -144,7 +144,7 @@ void IniStore::commit() {
   std::error_code ec;
   fs::create_directories(directory_, ec);
   if (ec) {
-    report("cannot save " + path_.string() + ": " + ec.message());
+    report(reportedSave_, "cannot save " + path_.string() + ": " + ec.message());
     return;
   }
   // Written beside the file and renamed over it, so the file on disk is
@@ -157,7 +157,7 @@ void IniStore::commit() {
     out.close();
     if (!out) {
       fs::remove(temp, ec);
-      report("cannot save " + path_.string() + ": cannot write " + temp.string());
+      report(reportedSave_, "cannot save " + path_.string() + ": cannot write " + temp.string());
       return;
     }
   }
@@ -165,7 +165,7 @@ void IniStore::commit() {
   if (ec) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    report("cannot save " + path_.string() + ": " + ec.message());
+    report(reportedSave_, "cannot save " + path_.string() + ": " + ec.message());
     return;
   }
   dirty_ = false;

@@ -37,14 +37,17 @@ class IniStore {
   void load() const;
   void commit();
   void set(std::string_view key, double value);
-  void report(const std::string& what) const;  // once per store
+  // Each of the two troubles is reported once per store: a file that cannot
+  // be loaded, and a file that cannot be saved.
+  void report(bool& reported, const std::string& what) const;
 
   std::filesystem::path directory_;
   std::filesystem::path path_;
   mutable std::map<std::string, std::string> values_;  // section "var", as text
   mutable bool loaded_ = false;
   bool dirty_ = false;  // stays set after a failed write, so the next close retries
-  mutable bool reportedFailure_ = false;
+  mutable bool reportedLoad_ = false;
+  bool reportedSave_ = false;
 };
 
 class IniStore::Session {
