@@ -1,1 +1,55 @@
-int main() { return 0; }
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/data_folders.h"
+#include "app/game.h"
+#include "engine/room.h"
+#include "racers/register.h"
+
+namespace {
+
+int checkRooms(const app::GameOptions& options) {
+  engine::RoomLibrary rooms;
+  racers::registerRoomLoaders(rooms);
+  rooms.addDirectory(app::findAssets(options.assetsDir) / "rooms");
+  return racers::checkRooms(rooms, std::cout);
+}
+
+int play(const app::CommandLine& line) {
+  app::Game game(line.game);
+  if (line.game.room && !game.runtime().roomExists(*line.game.room)) {
+    std::cerr << "pardelume: there is no room \"" << *line.game.room << "\"\n";
+    return 2;
+  }
+  int status = game.run();
+  if (line.dump) {
+    std::ofstream out(*line.dump);
+    out << game.dump().dump(1) << "\n";
+    if (!out.flush()) {
+      std::cerr << "pardelume: cannot write the dump to " << line.dump->string() << "\n";
+      return 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::CommandLine line;
+  try {
+    line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const app::UsageError& e) {
+    std::cerr << "pardelume: " << e.what() << "\n" << app::kUsage;
+    return 2;
+  }
+  try {
+    return line.checkRooms ? checkRooms(line.game) : play(line);
+  } catch (const std::exception& e) {
+    std::cerr << "pardelume: " << e.what() << "\n";
+    return 1;
+  }
+}

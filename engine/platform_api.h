@@ -31,6 +31,12 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
   virtual void play(std::string_view sound, bool loop) = 0;
+  // A play that carries its priority: with every channel busy, a playback of
+  // lower priority gives way to it. Devices without channels ignore it.
+  virtual void play(std::string_view sound, bool loop, int priority) {
+    (void)priority;
+    play(sound, loop);
+  }
   virtual void stop(std::string_view sound) = 0;
   virtual bool isPlaying(std::string_view sound) const = 0;
   // Called once per frame with the frame time, so that a device without a

@@ -1,0 +1,87 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+const char* const kUsage =
+    "usage: pardelume [--room NAME] [--data-dir DIR] [--seed S]\n"
+    "       pardelume --headless [--room NAME] [--frames N] [--seed S] [--data-dir DIR]\n"
+    "                 [--input FILE] [--dump FILE] [--screenshot FILE --at FRAME]\n"
+    "       pardelume --check-rooms\n";
+
+namespace {
+
+template <class T>
+T numberOf(const std::string& flag, const std::string& word, T least) {
+  T value{};
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < least)
+    throw UsageError(flag + " needs a whole number from " + std::to_string(least) + ", not \"" +
+                     word + "\"");
+  return value;
+}
+
+std::vector<ScriptEvent> readScript(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw UsageError("--input: cannot read " + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return parseScript(text.str(), file);
+  } catch (const std::runtime_error& e) {
+    throw UsageError(e.what());
+  }
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  GameOptions& game = line.game;
+  game.headless = false;
+  bool sawAt = false;
+  bool sawInput = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
+        throw UsageError(flag + " needs a value");
+      return args[++i];
+    };
+    if (flag == "--headless") {
+      game.headless = true;
+    } else if (flag == "--check-rooms") {
+      line.checkRooms = true;
+    } else if (flag == "--room") {
+      game.room = value();
+    } else if (flag == "--frames") {
+      game.frames = numberOf<long>(flag, value(), 0);
+    } else if (flag == "--seed") {
+      game.seed = numberOf<std::uint64_t>(flag, value(), 0);
+    } else if (flag == "--data-dir") {
+      game.dataDir = value();
+    } else if (flag == "--input") {
+      game.script = readScript(value());
+      sawInput = true;
+    } else if (flag == "--dump") {
+      line.dump = value();
+    } else if (flag == "--screenshot") {
+      game.screenshot = value();
+    } else if (flag == "--at") {
+      game.screenshotAt = numberOf<long>(flag, value(), 1);
+      sawAt = true;
+    } else {
+      throw UsageError("unknown argument \"" + flag + "\"");
+    }
+  }
+  if (game.screenshot.has_value() != sawAt)
+    throw UsageError("--screenshot and --at go together");
+  if (sawInput && !game.headless) throw UsageError("--input needs --headless");
+  return line;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+
+namespace app {
+
+// A command line the game cannot run; main() prints it and exits with 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+  GameOptions game;
+  std::optional<std::filesystem::path> dump;
+  bool checkRooms = false;
+};
+
+// Reads the arguments after the program's name. Reads the --input file too,
+// so that a missing or malformed script is a usage error. Throws UsageError.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace app

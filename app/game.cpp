@@ -1,0 +1,100 @@
+#include "app/game.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/data_folders.h"
+#include "app/dump.h"
+#include "app/game_platform.h"
+#include "racers/register.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kFirstRoom = "room_Splash";
+
+// Every runtime manifest of the sprites folder, in name order so that a
+// sprite defined twice resolves the same way on every machine.
+void loadSprites(engine::SpriteLibrary& sprites, const std::filesystem::path& folder) {
+  if (!std::filesystem::is_directory(folder))
+    throw std::runtime_error(folder.string() + ": no sprites folder");
+  std::vector<std::filesystem::path> manifests;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".json") manifests.push_back(entry.path());
+  std::sort(manifests.begin(), manifests.end());
+  for (const std::filesystem::path& manifest : manifests) sprites.load(manifest);
+}
+
+}  // namespace
+
+struct Game::Impl {
+  explicit Impl(GameOptions opts)
+      : options(std::move(opts)), assets(findAssets(options.assetsDir)) {
+    loadSprites(sprites, assets / "sprites");
+    racers::registerRoomLoaders(rooms);
+    if (std::filesystem::is_directory(assets / "rooms")) rooms.addDirectory(assets / "rooms");
+    ini = std::make_unique<engine::IniStore>(userDataFolder(options.dataDir));
+    registerGameKinds(kinds);
+    platform = std::make_unique<GamePlatform>(options, assets, sprites);
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.seed = options.seed;
+    if (options.headless) runtimeOptions.fixedFrameMicros = engine::kTickMicros;
+    runtime = std::make_unique<engine::Runtime>(kinds, rooms, sprites, *ini, platform->view(),
+                                                runtimeOptions);
+  }
+
+  GameOptions options;
+  std::filesystem::path assets;
+  engine::KindRegistry kinds;
+  engine::RoomLibrary rooms;
+  engine::SpriteLibrary sprites;
+  std::unique_ptr<engine::IniStore> ini;
+  std::unique_ptr<GamePlatform> platform;
+  std::unique_ptr<engine::Runtime> runtime;
+  bool started = false;
+};
+
+Game::Game(GameOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+Game::~Game() = default;
+
+void Game::addRoom(engine::RoomData room) { impl_->rooms.add(std::move(room)); }
+
+engine::KindRegistry& Game::kinds() { return impl_->kinds; }
+
+engine::Runtime& Game::runtime() { return *impl_->runtime; }
+
+void Game::start() {
+  impl_->runtime->start(impl_->options.room.value_or(kFirstRoom));
+  impl_->started = true;
+}
+
+bool Game::frame() {
+  if (!impl_->started) start();
+  return impl_->runtime->runFrame();
+}
+
+int Game::run() {
+  if (!impl_->started) start();
+  const long frames = impl_->options.frames;
+  while (frames < 0 || impl_->runtime->frameNumber() < frames)
+    if (!frame()) break;
+  close();
+  if (auto problem = impl_->platform->screenshotProblem()) {
+    std::cerr << "pardelume: screenshot: " << *problem << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+void Game::close() {
+  if (impl_->started && !impl_->runtime->ended()) impl_->runtime->endGameNow();
+}
+
+const std::vector<engine::DrawCall>& Game::lastDraws() const {
+  return impl_->runtime->lastFrameDraws();
+}
+
+nlohmann::json Game::dump() const { return dumpOf(*impl_->runtime); }
+
+}  // namespace app

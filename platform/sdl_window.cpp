@@ -1,0 +1,64 @@
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/runtime.h"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(bool hidden) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("no video");
+  Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  const int width = int(engine::kGuiWidth), height = int(engine::kGuiHeight);
+  window_ = SDL_CreateWindow("Pardelume", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    fail("no window");
+  }
+  // Sprites are scaled and rotated: linear filtering keeps them smooth.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const Uint32 rendererFlags = hidden ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  if (!renderer_ && !hidden) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    fail("no renderer");
+  }
+  SDL_RenderSetLogicalSize(renderer_, width, height);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::savePng(const std::filesystem::path& file) const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  if (!surface) fail("no surface for the screenshot");
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                           surface->pitch) != 0)
+    fail("cannot read the screen");
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    throw std::runtime_error(file.string() + ": " + IMG_GetError());
+}
+
+}  // namespace platform

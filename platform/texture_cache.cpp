@@ -1,0 +1,55 @@
+#include "platform/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <iostream>
+
+#include "platform/font_book.h"
+
+namespace platform {
+namespace {
+
+// Texts that change every frame (clocks, counters) would otherwise pile up.
+constexpr std::size_t kMaxTexts = 512;
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (auto& [file, texture] : images_)
+    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, texture] : texts_)
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* TextureCache::image(const std::filesystem::path& file) {
+  auto it = images_.find(file);
+  if (it != images_.end()) return it->second;
+  SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+  if (texture)
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  else
+    std::cerr << "pardelume: " << file.string() << ": " << IMG_GetError() << "\n";
+  return images_[file] = texture;
+}
+
+SDL_Texture* TextureCache::text(std::string_view font, std::string_view line) {
+  std::string key = std::string(font) + '\n' + std::string(line);
+  auto it = texts_.find(key);
+  if (it != texts_.end()) return it->second;
+  if (texts_.size() >= kMaxTexts) {
+    for (auto& [k, texture] : texts_)
+      if (texture) SDL_DestroyTexture(texture);
+    texts_.clear();
+  }
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface =
+          TTF_RenderUTF8_Blended(fonts_.font(font), std::string(line).c_str(), {255, 255, 255, 255})) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  return texts_[std::move(key)] = texture;
+}
+
+}  // namespace platform
