@@ -78,8 +78,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown argument \"" + flag + "\"");
     }
   }
-  if (game.screenshot.has_value() != sawAt)
-    throw UsageError("--screenshot and --at go together");
+  if (game.screenshot.has_value() != sawAt) throw UsageError("--screenshot and --at go together");
   if (sawInput && !game.headless) throw UsageError("--input needs --headless");
   return line;
 }

@@ -50,11 +50,16 @@ json iniValue(const std::string& text) {
 }
 
 json instanceOf(engine::Instance& inst) {
-  return {{"kind", inst.kindName()},   {"x", inst.x},
-          {"y", inst.y},               {"depth", inst.depth},
-          {"visible", inst.visible},   {"speed", inst.speed},
-          {"direction", inst.direction}, {"sprite", inst.sprite},
-          {"frame", inst.frame},       {"fields", fieldsOf(inst)}};
+  return {{"kind", inst.kindName()},
+          {"x", inst.x},
+          {"y", inst.y},
+          {"depth", inst.depth},
+          {"visible", inst.visible},
+          {"speed", inst.speed},
+          {"direction", inst.direction},
+          {"sprite", inst.sprite},
+          {"frame", inst.frame},
+          {"fields", fieldsOf(inst)}};
 }
 
 json guiTexts(const engine::Runtime& runtime) {
@@ -98,9 +103,9 @@ json dumpOf(engine::Runtime& runtime) {
   for (const engine::Runtime::RoomChange& change : runtime.roomChanges())
     rooms.push_back({{"frame", change.frame}, {"room", change.room}});
 
-  return {{"frames", runtime.frameNumber()}, {"room", runtime.roomName()},
+  return {{"frames", runtime.frameNumber()},   {"room", runtime.roomName()},
           {"instances", std::move(instances)}, {"ini", std::move(ini)},
-          {"sounds", std::move(sounds)},     {"gui_texts", guiTexts(runtime)},
+          {"sounds", std::move(sounds)},       {"gui_texts", guiTexts(runtime)},
           {"room_changes", std::move(rooms)}};
 }
 

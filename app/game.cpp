@@ -58,11 +58,17 @@ Game::Game(GameOptions options) : impl_(std::make_unique<Impl>(std::move(options
 
 Game::~Game() = default;
 
-void Game::addRoom(engine::RoomData room) { impl_->rooms.add(std::move(room)); }
+void Game::addRoom(engine::RoomData room) {
+  impl_->rooms.add(std::move(room));
+}
 
-engine::KindRegistry& Game::kinds() { return impl_->kinds; }
+engine::KindRegistry& Game::kinds() {
+  return impl_->kinds;
+}
 
-engine::Runtime& Game::runtime() { return *impl_->runtime; }
+engine::Runtime& Game::runtime() {
+  return *impl_->runtime;
+}
 
 void Game::start() {
   impl_->runtime->start(impl_->options.room.value_or(kFirstRoom));
@@ -95,6 +101,8 @@ const std::vector<engine::DrawCall>& Game::lastDraws() const {
   return impl_->runtime->lastFrameDraws();
 }
 
-nlohmann::json Game::dump() const { return dumpOf(*impl_->runtime); }
+nlohmann::json Game::dump() const {
+  return dumpOf(*impl_->runtime);
+}
 
 }  // namespace app

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/draw.h"
 #include "engine/input.h"
@@ -21,7 +20,7 @@ namespace app {
 struct ScriptEvent {
   enum class Type { Press, Release, Move, Key, Close } type = Type::Press;
   long frame = 1;
-  double x = 0, y = 0;                 // screen layer, for press and move
+  double x = 0, y = 0;                   // screen layer, for press and move
   engine::Key key = engine::Key::Enter;  // for key
 };
 

@@ -36,8 +36,7 @@ Mix_Chunk* MixerAudio::chunk(std::string_view sound) {
 void MixerAudio::play(std::string_view sound, bool loop, int priority) {
   Mix_Chunk* samples = chunk(sound);
   if (!samples) return;
-  const int channel =
-      channels_.acquire(sound, priority, [](int c) { return Mix_Playing(c) != 0; });
+  const int channel = channels_.acquire(sound, priority, [](int c) { return Mix_Playing(c) != 0; });
   if (channel < 0) return;
   Mix_HaltChannel(channel);
   Mix_PlayChannel(channel, samples, loop ? -1 : 0);

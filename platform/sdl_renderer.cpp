@@ -36,7 +36,9 @@ void SdlRenderer::beginFrame(const engine::ViewRect& view) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::endFrame() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::endFrame() {
+  SDL_RenderPresent(renderer_);
+}
 
 double SdlRenderer::scaleOf(engine::Layer layer) const {
   if (layer == engine::Layer::Gui || view_.width <= 0) return 1;
@@ -85,8 +87,8 @@ void SdlRenderer::drawSprite(const engine::DrawCall& call) {
   const SDL_FRect dest{float(at.x - ox * sx), float(at.y - oy * sy), float(sprite->width * sx),
                        float(sprite->height * sy)};
   const SDL_FPoint centre{float(ox * sx), float(oy * sy)};
-  const int flip = (call.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                   (call.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  const int flip =
+      (call.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (call.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   tint(texture, call.colour, call.alpha);
   SDL_RenderCopyExF(renderer_, texture, &source, &dest, -call.angle, &centre,
                     SDL_RendererFlip(flip));

@@ -20,7 +20,6 @@ class SdlRenderer : public engine::Renderer {
   void endFrame() override;
   const engine::FontMetrics& metrics() const override { return fonts_; }
 
-
  private:
   struct Point {
     float x, y;

@@ -44,8 +44,8 @@ SDL_Texture* TextureCache::text(std::string_view font, std::string_view line) {
     texts_.clear();
   }
   SDL_Texture* texture = nullptr;
-  if (SDL_Surface* surface =
-          TTF_RenderUTF8_Blended(fonts_.font(font), std::string(line).c_str(), {255, 255, 255, 255})) {
+  if (SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.font(font), std::string(line).c_str(),
+                                                    {255, 255, 255, 255})) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::map<std::string, std::function<std::vector<float>()>> sounds = {
-      {"snd_Click", click},     {"snd_BIP", bip},     {"snd_Restart", restart},
-      {"snd_Turbo", turbo},     {"snd_Music", music},
+      {"snd_Click", click}, {"snd_BIP", bip},     {"snd_Restart", restart},
+      {"snd_Turbo", turbo}, {"snd_Music", music},
   };
   try {
     std::filesystem::create_directories(argv[1]);

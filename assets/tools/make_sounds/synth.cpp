@@ -19,7 +19,9 @@ double envelope(double t, double length) {
 
 }  // namespace
 
-double noteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double noteFrequency(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 Track::Track(double seconds, bool wrap)
     : samples_(std::size_t(std::lround(seconds * kSampleRate)), 0.0), wrap_(wrap) {}

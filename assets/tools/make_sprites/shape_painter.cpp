@@ -11,9 +11,13 @@ namespace {
 
 using nlohmann::json;
 
-void setSource(cairo_t* cr, const Colour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setSource(cairo_t* cr, const Colour& c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
-double number(const json& array, std::size_t i) { return array.at(i).get<double>(); }
+double number(const json& array, std::size_t i) {
+  return array.at(i).get<double>();
+}
 
 // Fills and strokes the current path as the operation asks; a shape with
 // neither is filled black, so that a forgotten colour is seen, not lost.
@@ -87,7 +91,7 @@ void arrow(cairo_t* cr, const json& op) {
   else if (dir != "right")
     throw std::invalid_argument("arrow dir must be left, right, up or down");
   // An arrow pointing right in a square of side 2s, turned to its direction.
-  const double shape[][2] = {{-s, -s * 0.3}, {0, -s * 0.3}, {0, -s}, {s, 0},
+  const double shape[][2] = {{-s, -s * 0.3}, {0, -s * 0.3}, {0, -s},      {s, 0},
                              {0, s},         {0, s * 0.3},  {-s, s * 0.3}};
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -121,7 +125,8 @@ void gradient(cairo_t* cr, const json& op) {
 bool paintShape(cairo_t* cr, const json& op) {
   if (op.contains("rect")) {
     const json& r = op["rect"];
-    roundedRect(cr, number(r, 0), number(r, 1), number(r, 2), number(r, 3), op.value("radius", 0.0));
+    roundedRect(cr, number(r, 0), number(r, 1), number(r, 2), number(r, 3),
+                op.value("radius", 0.0));
     fillAndStroke(cr, op);
   } else if (op.contains("circle")) {
     const json& c = op["circle"];

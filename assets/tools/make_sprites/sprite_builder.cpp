@@ -24,13 +24,11 @@ const json& framesOf(const json& source) {
 }
 
 void paintFrame(cairo_t* cr, const json& operations, const TextPainter& text) {
-  if (!operations.is_array())
-    throw std::invalid_argument("a frame must be a list of operations");
+  if (!operations.is_array()) throw std::invalid_argument("a frame must be a list of operations");
   for (const json& op : operations) {
     if (!op.is_object()) throw std::invalid_argument("an operation must be an object");
     if (paintShape(cr, op)) continue;
-    if (!op.contains("text"))
-      throw std::invalid_argument("unknown operation " + op.dump());
+    if (!op.contains("text")) throw std::invalid_argument("unknown operation " + op.dump());
     text.paint(cr, op);
   }
 }
@@ -54,8 +52,7 @@ json buildSprite(const std::string& name, const json& source, const std::filesys
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * count, height),
       cairo_surface_destroy);
-  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
-                                                         cairo_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
   for (int i = 0; i < count; ++i) {
     cairo_save(cr.get());
     cairo_translate(cr.get(), double(i) * width, 0);
@@ -75,14 +72,14 @@ json buildSprite(const std::string& name, const json& source, const std::filesys
   const std::filesystem::path file = folder / image;
   if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(file.string() + ": cannot be written");
-  return {{"size", {width, height}},
-          {"origin", {origin.at(0).get<double>(), origin.at(1).get<double>()}},
-          {"box",
-           {box[0].get<double>(), box[1].get<double>(), box[2].get<double>(),
-            box[3].get<double>()}},
-          {"speed", source.value("speed", 1.0)},
-          {"frames", count},
-          {"image", image}};
+  return {
+      {"size", {width, height}},
+      {"origin", {origin.at(0).get<double>(), origin.at(1).get<double>()}},
+      {"box",
+       {box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()}},
+      {"speed", source.value("speed", 1.0)},
+      {"frames", count},
+      {"image", image}};
 }
 
 }  // namespace tools

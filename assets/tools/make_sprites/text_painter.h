@@ -22,7 +22,7 @@ class TextPainter {
   cairo_font_face_t* face(bool bold) const { return bold ? bold_ : regular_; }
   cairo_font_face_t* regular_ = nullptr;
   cairo_font_face_t* bold_ = nullptr;
-  void* library_ = nullptr;  // FT_Library
+  void* library_ = nullptr;              // FT_Library
   void* faces_[2] = {nullptr, nullptr};  // FT_Face, kept alive with the cairo faces
 };
 

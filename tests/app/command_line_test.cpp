@@ -1,0 +1,129 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "temp_folder.h"
+
+namespace {
+
+using app::CommandLine;
+using app::parseCommandLine;
+using app::UsageError;
+
+TEST(CommandLine, ReadsEveryFlag) {
+  apptest::TempFolder folder;
+  std::ofstream(folder / "in.txt") << "2 key space\n";
+  const CommandLine line = parseCommandLine(
+      {"--headless", "--room", "room_Ini_01", "--frames", "90", "--seed", "18446744073709551615",
+       "--data-dir", folder.path().string(), "--input", (folder / "in.txt").string(), "--dump",
+       "out.json", "--screenshot", "shot.png", "--at", "12"});
+  EXPECT_TRUE(line.game.headless);
+  EXPECT_EQ(line.game.room, "room_Ini_01");
+  EXPECT_EQ(line.game.frames, 90);
+  EXPECT_EQ(line.game.seed, 18446744073709551615ull);
+  EXPECT_EQ(line.game.dataDir, folder.path());
+  ASSERT_EQ(line.game.script.size(), 1u);
+  EXPECT_EQ(line.game.script[0].key, engine::Key::Space);
+  EXPECT_EQ(line.dump, "out.json");
+  EXPECT_EQ(line.game.screenshot, "shot.png");
+  EXPECT_EQ(line.game.screenshotAt, 12);
+  EXPECT_FALSE(line.checkRooms);
+}
+
+TEST(CommandLine, NoArgumentsOpensTheWindowAtTheStart) {
+  const CommandLine line = parseCommandLine({});
+  EXPECT_FALSE(line.game.headless);
+  EXPECT_FALSE(line.game.room.has_value());
+  EXPECT_EQ(line.game.frames, -1);
+  EXPECT_FALSE(line.game.seed.has_value());
+}
+
+TEST(CommandLine, BadArgumentsAreUsageErrorsThatSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--headles"}, "unknown argument \"--headles\""},
+      {{"room_Splash"}, "unknown argument"},
+      {{"--headless", "--room"}, "--room needs a value"},
+      {{"--headless", "--room", "--frames", "3"}, "--room needs a value"},
+      {{"--headless", "--frames"}, "--frames needs a value"},
+      {{"--headless", "--frames", "ten"}, "--frames needs a whole number"},
+      {{"--headless", "--frames", "-1"}, "--frames needs a whole number"},
+      {{"--headless", "--frames", "3x"}, "--frames needs a whole number"},
+      {{"--headless", "--seed", "-4"}, "--seed needs a whole number"},
+      {{"--headless", "--seed", "1.5"}, "--seed needs a whole number"},
+      {{"--headless", "--seed", "99999999999999999999"}, "--seed needs a whole number"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot and --at go together"},
+      {{"--headless", "--at", "3"}, "--screenshot and --at go together"},
+      {{"--headless", "--screenshot", "a.png", "--at", "0"}, "--at needs a whole number from 1"},
+      {{"--headless", "--input", "/no/such/script.txt"}, "cannot read /no/such/script.txt"},
+      {{"--input", "/dev/null"}, "--input needs --headless"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parseCommandLine(c.args);
+      ADD_FAILURE() << "accepted: " << testing::PrintToString(c.args);
+    } catch (const UsageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
+          << testing::PrintToString(c.args) << " -> " << e.what();
+    }
+  }
+}
+
+TEST(CommandLine, AMalformedScriptLineIsAUsageError) {
+  apptest::TempFolder folder;
+  std::ofstream(folder / "in.txt") << "1 key enter\n2 press 5\n";
+  try {
+    parseCommandLine({"--headless", "--input", (folder / "in.txt").string()});
+    FAIL() << "accepted a malformed script";
+  } catch (const UsageError& e) {
+    EXPECT_NE(std::string(e.what()).find("in.txt:2:"), std::string::npos) << e.what();
+  }
+}
+
+// The built game, run as a player or a script would run it.
+struct GameRun {
+  int status;
+  std::string err;
+};
+
+GameRun runGame(const std::string& args) {
+  const std::filesystem::path exe =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "pardelume";
+  apptest::TempFolder folder;
+  const std::string command = exe.string() + " " + args + " 2>" + (folder / "err").string();
+  const int raw = std::system(command.c_str());
+  std::ifstream in(folder / "err");
+  std::string err((std::istreambuf_iterator<char>(in)), {});
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err};
+}
+
+TEST(CommandLine, TheGameExitsWithTwoAndAMessageOnBadInput) {
+  apptest::TempFolder folder;
+  std::ofstream(folder / "bad.txt") << "1 wiggle\n";
+  const std::string dataDir = " --data-dir " + folder.path().string();
+  struct Case {
+    std::string args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--bogus", "unknown argument"},
+      {"--headless --frames", "--frames needs a value"},
+      {"--headless --frames many", "whole number"},
+      {"--headless --room room_Nowhere --frames 1" + dataDir, "there is no room \"room_Nowhere\""},
+      {"--headless --input " + (folder / "bad.txt").string(), "bad.txt:1: unknown event"},
+  };
+  for (const Case& c : cases) {
+    const GameRun run = runGame(c.args);
+    EXPECT_EQ(run.status, 2) << c.args << ": " << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.args << ": " << run.err;
+  }
+}
+
+}  // namespace
