@@ -1,8 +1,6 @@
 #include "devices/obj_blitz.h"
 
 #include "devices/instance_number.h"
-#include "devices/racer.h"
-#include "devices/roll.h"
 #include "engine/runtime.h"
 
 namespace devices {
@@ -17,45 +15,43 @@ void ObjBlitz::step() {
   if (luta == 1) parada = 1;
 }
 
-void ObjBlitz::touch(engine::Instance& other) {
-  Racer racer(other);
-  if (!racer.valid()) return;
+void ObjBlitz::touch(racers::ObjBola& racer) {
   if (parada == 0) decide(racer);
   holdOrRelease(racer);
   // Any racer that is through and latched frees the officer, not only the
   // one it held.
-  if (racer.get(racer.policeStateField()) == kReleased && racer.latched()) parada = luta = 0;
+  if (racer.policeState == kReleased && racer.manColision == 1) parada = luta = 0;
 }
 
-void ObjBlitz::decide(Racer& racer) {
-  const int i = racer.colourIndex();
-  if (blitz[i] == 0) {
-    racer.set("numRandom", rollPercent(rt().random()));
-    blitz[i] = 1;
+void ObjBlitz::decide(racers::ObjBola& racer) {
+  int& rolled = blitz[racer.colourIndex()];
+  if (rolled == 0) {
+    racer.roll();
+    rolled = 1;
   }
-  if (!racer.latched()) {
-    if (racer.get("numRandom") > kHoldChancePerAttraction * racer.get("manAtrat")) {
-      racer.set(racer.policeStateField(), kReleased);
+  if (racer.manColision == 0) {
+    if (racer.numRandom > kHoldChancePerAttraction * racer.manAtrat) {
+      racer.policeState = kReleased;
     } else {
-      racer.set(racer.policeStateField(), kHeld);
+      racer.policeState = kHeld;
       luta = 1;
-      racer.add("contAtrat", 1);
+      racer.contAtrat += 1;
     }
   }
-  racer.latch();
+  racer.manColision = 1;
 }
 
-void ObjBlitz::holdOrRelease(Racer& racer) {
-  const std::string state = racer.policeStateField();
-  if (racer.get(state) == kHeld) {
-    const std::string timer = racer.waitTimerField();
-    racer.add(timer, rt().tickFactor());
+void ObjBlitz::holdOrRelease(racers::ObjBola& racer) {
+  if (racer.policeState == kHeld) {
+    racer.waitTimer += rt().tickFactor();
     racer.halt();
-    if (racer.get(timer) >= kHoldTicks) racer.set(state, kReleased);
+    if (racer.waitTimer >= kHoldTicks) racer.policeState = kReleased;
   }
-  if (racer.get(state) == kReleased) {
+  if (racer.policeState == kReleased) {
     racer.launch();
-    if (racer.get("contAtrat") == racer.get("limit")) racer.set("upgradeAtrat", 1);
+    // Tested in every frame of release, so a racer that passes with its
+    // count already at the threshold learns as well.
+    if (racer.contAtrat == racer.limit) racer.upgradeAtrat = 1;
   }
 }
 

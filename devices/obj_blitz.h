@@ -2,10 +2,9 @@
 
 #include "devices/colour_flags.h"
 #include "engine/instance.h"
+#include "racers/obj_bola.h"
 
 namespace devices {
-
-class Racer;
 
 // The police officer: rolls a racer that reaches it against its attraction
 // and, on a hold, keeps it standing for 150 ticks. It deals with one racer at
@@ -25,7 +24,7 @@ class ObjBlitz : public engine::Instance {
   void step() override;
   void fields(engine::Fields& f) override;
 
-  void touch(engine::Instance& racer);
+  void touch(racers::ObjBola& racer);
 
   int ID = 0;
   int parada = 0;     // busy: racers that touch it are neither rolled nor latched
@@ -33,8 +32,8 @@ class ObjBlitz : public engine::Instance {
   ColourFlags blitz;  // `blitz_<Cor>`: this officer has rolled that racer
 
  private:
-  void decide(Racer& racer);
-  void holdOrRelease(Racer& racer);
+  void decide(racers::ObjBola& racer);
+  void holdOrRelease(racers::ObjBola& racer);
 };
 
 }  // namespace devices

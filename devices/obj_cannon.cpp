@@ -5,7 +5,6 @@
 #include "common/heading.h"
 #include "devices/elbow_rules.h"
 #include "devices/instance_number.h"
-#include "devices/racer.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
 
@@ -33,31 +32,29 @@ void ObjCannon::draw() {
   if (picked >= 0) frame = picked;
 }
 
-void ObjCannon::touch(engine::Instance& other) {
-  Racer racer(other);
-  if (!racer.valid()) return;
+void ObjCannon::touch(racers::ObjBola& racer) {
   racer.snap();
-  if (racer.latched()) return;
+  if (racer.manColision != 0) return;
   if (hasRow()) {
     // `menos` is looked at first: a row with both senses turns downward.
     if (menos[ID] == 1) serve(racer, false);
     if (mais[ID] == 1) serve(racer, true);
   }
-  if (racer.get("test") == 1) {
-    racer.latch();
+  if (racer.test == 1) {
+    racer.manColision = 1;
     racer.launch();
   }
 }
 
-void ObjCannon::serve(Racer& racer, bool upward) {
+void ObjCannon::serve(racers::ObjBola& racer, bool upward) {
   const int entry = mode[ID], exit = caso[ID];
   if (!common::isHeading(entry) || !common::isHeading(exit) || exit == entry) return;
-  if (racer.get("test") != 0) return;
+  if (racer.test != 0) return;
   // A turn keeps the racer's picture; only going straight through turns it.
-  if (exit == oppositeSide(entry)) racer.set("spriteAngle", common::headingAngle(exit));
-  racer.set("pos", exit);
+  if (exit == oppositeSide(entry)) racer.setSpriteAngle(common::headingAngle(exit));
+  racer.pos = exit;
   luta[ID] = nextElbowExit(entry, exit, upward);
-  racer.set("test", 1);
+  racer.test = 1;
 }
 
 void ObjCannon::fields(engine::Fields& f) {

@@ -3,10 +3,9 @@
 #include <array>
 
 #include "engine/instance.h"
+#include "racers/obj_bola.h"
 
 namespace devices {
-
-class Racer;
 
 // The rotating elbow: one entry side and three exits, one open at a time.
 // Each racer it serves leaves by the open exit, and the exit then turns one
@@ -25,7 +24,7 @@ class ObjCannon : public engine::Instance {
   void draw() override;
   void fields(engine::Fields& f) override;
 
-  void touch(engine::Instance& racer);
+  void touch(racers::ObjBola& racer);
 
   int ID = 0;
   // The league object writes row k of these to every elbow; elbow k reads its
@@ -38,7 +37,7 @@ class ObjCannon : public engine::Instance {
 
  private:
   bool hasRow() const { return ID >= 1 && ID < kRows; }
-  void serve(Racer& racer, bool upward);
+  void serve(racers::ObjBola& racer, bool upward);
 };
 
 }  // namespace devices

@@ -6,19 +6,40 @@
 #include "devices/attribute.h"
 #include "devices/box_effects.h"
 #include "devices/box_panel.h"
-#include "devices/race_board.h"
-#include "devices/racer.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
+#include "race/obj_chegada.h"
 
 namespace devices {
 namespace {
 
-void applyRow(const BoxRow& row, Racer& racer) {
-  for (Attribute a : kAttributes) {
-    if (row.change(a).present())
-      racer.set(fieldOf(a), applyBoxChange(row, a, racer.get(fieldOf(a))));
+double& attributeOf(racers::ObjBola& racer, Attribute a) {
+  switch (a) {
+    case Attribute::Speed:
+      return racer.manSpeed;
+    case Attribute::Luck:
+      return racer.manLucky;
+    case Attribute::Focus:
+      return racer.manFoco;
+    case Attribute::Attraction:
+      return racer.manAtrat;
+    case Attribute::Caution:
+      return racer.manCaut;
+    case Attribute::Intelligence:
+      break;
   }
+  return racer.manInt;
+}
+
+void applyRow(const BoxRow& row, racers::ObjBola& racer) {
+  for (Attribute a : kAttributes) {
+    double& value = attributeOf(racer, a);
+    value = applyBoxChange(row, a, value);
+  }
+}
+
+bool raceStarted(const engine::Runtime& rt) {
+  return rt.read(&race::ObjChegada::start) == 1;
 }
 
 }  // namespace
@@ -36,7 +57,7 @@ void ObjMix::create() {
   const bool english = common::languageOf(idioma) == common::Language::English;
   for (Attribute a : kAttributes) stt[static_cast<int>(a)] = labelOf(a, english);
   clicked = cont = contx = 0;
-  RaceBoard(rt()).set("mix", 1);
+  rt().write(&race::ObjChegada::mix, 1);
 }
 
 void ObjMix::step() {
@@ -47,11 +68,10 @@ const BoxRow* ObjMix::row() const {
   return findBoxRow(choice, fase, ID);
 }
 
-void ObjMix::touch(engine::Instance& other) {
-  Racer racer(other);
-  if (!racer.valid() || racer.latched()) return;
+void ObjMix::touch(racers::ObjBola& racer) {
+  if (racer.manColision != 0) return;
   if (const BoxRow* r = row()) applyRow(*r, racer);
-  racer.latch();
+  racer.manColision = 1;
   racer.launch();
 }
 
@@ -59,13 +79,13 @@ void ObjMix::touch(engine::Instance& other) {
 // makes in the same frame, so the panel survives that flip and closes at the
 // next press, wherever it lands.
 void ObjMix::leftPress() {
-  if (RaceBoard(rt()).started() || clicked) return;
+  if (raceStarted(rt()) || clicked) return;
   clicked = 1;
   contx = cont;
 }
 
 void ObjMix::globalLeftPress() {
-  if (RaceBoard(rt()).started()) return;
+  if (raceStarted(rt())) return;
   cont = 1 - cont;
   if (contx == cont) clicked = 0;
 }

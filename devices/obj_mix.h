@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "racers/obj_bola.h"
 
 namespace devices {
 
@@ -26,7 +27,7 @@ class ObjMix : public engine::Instance {
   void fields(engine::Fields& f) override;
 
   // A racer overlaps the box.
-  void touch(engine::Instance& racer);
+  void touch(racers::ObjBola& racer);
 
   const BoxRow* row() const;
 

@@ -1,11 +1,9 @@
 #include "devices/obj_morte.h"
 
-#include <cmath>
 #include <string>
 
-#include "devices/race_board.h"
-#include "devices/racer.h"
 #include "engine/runtime.h"
+#include "race/obj_chegada.h"
 
 namespace devices {
 
@@ -16,21 +14,20 @@ void ObjMorte::create() {
 
 // Acts in every frame of contact without a latch: the racer is parked off the
 // square at once, so it dies once.
-void ObjMorte::touch(engine::Instance& other) {
-  Racer racer(other);
-  if (!racer.valid()) return;
-  RaceBoard board(rt());
-  if (board.get("vencedor") > 1) board.add("vencedor", -1);
+void ObjMorte::touch(racers::ObjBola& racer) {
+  race::ObjChegada* board = rt().first<race::ObjChegada>();
+  if (board && board->vencedor > 1) board->vencedor -= 1;
   const int place = takeDeathPlace();
-  racer.set("colocacao", place);
-  racer.instance().setPosition(kParkX, kParkY);
+  racer.colocacao = place;
+  racer.setPosition(kParkX, kParkY);
   racer.halt();
+  if (!board) return;
   // The race controller ends the race at its next step once every racer
   // present is out, arrived or dead, and judges the bet on the winning place
   // as this death may have lowered it.
-  board.add("fuxico", 1);
-  record(racer, place, board);
-  moveView(racer, board);
+  board->fuxico += 1;
+  record(racer, place, *board);
+  moveView(racer, *board);
 }
 
 int ObjMorte::takeDeathPlace() {
@@ -41,24 +38,25 @@ int ObjMorte::takeDeathPlace() {
   return place;
 }
 
-void ObjMorte::record(const Racer& racer, int place, RaceBoard& board) {
+void ObjMorte::record(const racers::ObjBola& racer, int place, race::ObjChegada& board) {
   const common::Colour& c = racer.colour();
-  board.setTextAt("ordem", place, std::string(c.word));
-  board.setAt("img", place, c.icon);
-  board.setAt("time", place, board.get("currentTime"));
-  board.setAt("dead", place, 1);
-  board.set("stat" + std::string(c.col), 1);
-  if (board.get("manChoice") == c.index) board.set("statESC", 1);
+  if (place >= 1 && place <= race::ObjChegada::kPlaces) {
+    board.ordem[place] = std::string(c.word);
+    board.img[place] = c.icon;
+    board.time[place] = board.currentTime;
+    board.dead[place] = 1;
+  }
+  board.deathFlag(c.index) = 1;
+  if (board.manChoice == c.index) board.statESC = 1;
 }
 
 // A view that followed the dead racer goes to the chosen racer while it is
 // alive, else to the camera square; a view on anything else stays.
-void ObjMorte::moveView(const Racer& racer, const RaceBoard& board) {
+void ObjMorte::moveView(const racers::ObjBola& racer, const race::ObjChegada& board) {
   engine::Runtime& r = rt();
-  if (!r.cameraFollows(racer.instance())) return;
-  const int chosen = static_cast<int>(std::lround(board.get("bolaEscolhida")));
-  if (board.get("statESC") == 0 && chosen > 0)
-    r.setCameraTarget(chosen);
+  if (!r.cameraFollows(racer)) return;
+  if (board.statESC == 0 && board.bolaEscolhida > 0)
+    r.setCameraTarget(board.bolaEscolhida);
   else
     r.setCameraTarget(r.kindId(kCameraSquare));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "racers/obj_bola.h"
+
+namespace race {
+class ObjChegada;
+}
 
 namespace devices {
-
-class Racer;
-class RaceBoard;
 
 // The death square: takes a racer out of the race at its touch. Deaths fill
 // the results from place 8 downward while arrivals fill them from 1 upward;
@@ -21,15 +23,15 @@ class ObjMorte : public engine::Instance {
   void create() override;
   void fields(engine::Fields& f) override;
 
-  void touch(engine::Instance& racer);
+  void touch(racers::ObjBola& racer);
 
   int mortos = 0;  // deaths so far, the same on every square
   int total = 0;   // the place of the room's first death
 
  private:
   int takeDeathPlace();
-  void record(const Racer& racer, int place, RaceBoard& board);
-  void moveView(const Racer& racer, const RaceBoard& board);
+  void record(const racers::ObjBola& racer, int place, race::ObjChegada& board);
+  void moveView(const racers::ObjBola& racer, const race::ObjChegada& board);
 };
 
 }  // namespace devices

@@ -1,7 +1,5 @@
 #include "devices/obj_pista.h"
 
-#include "devices/racer.h"
-#include "devices/roll.h"
 #include "engine/runtime.h"
 
 namespace devices {
@@ -17,38 +15,34 @@ void ObjPista::draw() {
   rt().draw().sprite(kMarkerSprite, 0, x_H, y_H);
 }
 
-void ObjPista::touch(engine::Instance& other) {
-  Racer racer(other);
-  if (!racer.valid()) return;
+void ObjPista::touch(racers::ObjBola& racer) {
   const ObjPista& first = *rt().first<ObjPista>();
   const int i = racer.colourIndex();
   if (first.passar[i] == 0) {
-    racer.set("numRandom", rollPercent(rt().random()));
+    racer.roll();
     rt().each<ObjPista>([i](ObjPista& p) { p.passar[i] = 1; });
   }
-  if (racer.latched()) return;
-  const std::string timer = racer.waitTimerField();
-  racer.add(timer, rt().tickFactor());
-  if (racer.get(timer) < kWaitTicksPerCaution * racer.get("manCaut")) {
+  if (racer.manColision != 0) return;
+  racer.waitTimer += rt().tickFactor();
+  if (racer.waitTimer < kWaitTicksPerCaution * racer.manCaut) {
     racer.halt();
-    racer.set("pista", 1);
+    racer.pista = 1;
     return;
   }
   decide(racer, first);
 }
 
-void ObjPista::decide(Racer& racer, const ObjPista& settings) {
-  if (racer.get("numRandom") < kCrossChancePerCaution * racer.get("manCaut")) {
+void ObjPista::decide(racers::ObjBola& racer, const ObjPista& settings) {
+  if (racer.numRandom < kCrossChancePerCaution * racer.manCaut) {
     racer.launch();
   } else {
-    racer.set("pos", settings.pos_reborn);
-    racer.instance().setPosition(settings.x_reborn, settings.y_reborn);
+    racer.pos = settings.pos_reborn;
+    racer.setPosition(settings.x_reborn, settings.y_reborn);
     racer.launch();
-    racer.add("contCaut", 1);
-    if (racer.get("contCaut") == racer.get("limit")) racer.set("upgradeCaut", 1);
+    racer.fail(racer.contCaut, racer.upgradeCaut);
   }
-  racer.set("pista", 0);
-  racer.latch();
+  racer.pista = 0;
+  racer.manColision = 1;
 }
 
 void ObjPista::fields(engine::Fields& f) {

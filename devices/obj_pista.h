@@ -2,10 +2,9 @@
 
 #include "devices/colour_flags.h"
 #include "engine/instance.h"
+#include "racers/obj_bola.h"
 
 namespace devices {
-
-class Racer;
 
 // The road crossing: a racer waits at the kerb for as many seconds as its
 // caution, then gets across or is run over and put back at the stage's
@@ -23,7 +22,7 @@ class ObjPista : public engine::Instance {
   void draw() override;
   void fields(engine::Fields& f) override;
 
-  void touch(engine::Instance& racer);
+  void touch(racers::ObjBola& racer);
 
   // Stage settings, written by the league object to every crossing.
   double x_reborn = 0, y_reborn = 0;
@@ -32,7 +31,7 @@ class ObjPista : public engine::Instance {
   ColourFlags passar;       // `passar_<Cor>`: the racer's crossing roll is drawn
 
  private:
-  void decide(Racer& racer, const ObjPista& settings);
+  void decide(racers::ObjBola& racer, const ObjPista& settings);
 };
 
 }  // namespace devices

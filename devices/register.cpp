@@ -5,13 +5,12 @@
 #include "devices/obj_mix.h"
 #include "devices/obj_morte.h"
 #include "devices/obj_pista.h"
+#include "devices/teleport.h"
 
 namespace devices {
 namespace {
 
 // Every device meets the eight colour racers through the kind they share.
-constexpr const char* kRacer = "obj_Bola";
-
 template <class T>
 void addDevice(engine::KindRegistry& kinds, int depth = 0, bool visible = true) {
   engine::KindOptions options;
@@ -19,7 +18,11 @@ void addDevice(engine::KindRegistry& kinds, int depth = 0, bool visible = true) 
   options.depth = depth;
   options.visible = visible;
   kinds.add<T>(T::kKind, std::move(options));
-  kinds.onCollision<T>(T::kKind, kRacer, &T::touch);
+  kinds.addCollision(T::kKind, racers::ObjBola::kKind,
+                     [](engine::Instance& self, engine::Instance& other) {
+                       if (auto* racer = dynamic_cast<racers::ObjBola*>(&other))
+                         static_cast<T&>(self).touch(*racer);
+                     });
 }
 
 }  // namespace
@@ -31,6 +34,7 @@ void registerKinds(engine::KindRegistry& kinds) {
   addDevice<ObjPista>(kinds);
   addDevice<ObjCannon>(kinds);
   addDevice<ObjMorte>(kinds);
+  registerTeleport(kinds);
 }
 
 }  // namespace devices
