@@ -1,0 +1,84 @@
+#include "tests/devices/device_world.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace devices::testing {
+namespace {
+
+std::filesystem::path freshFolder() {
+  static int serial = 0;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("pardelume-devices-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+DeviceWorld::DeviceWorld(const std::map<std::string, double>& ini,
+                         std::vector<engine::InstanceSpec> room,
+                         std::vector<app::ScriptEvent> script)
+    : dir_(freshFolder()) {
+  {
+    std::ofstream file(dir_ / "info.ini");
+    file << "[var]\n";
+    for (const auto& [key, value] : ini) file << key << "=" << value << "\n";
+  }
+  app::GameOptions options;
+  options.headless = true;
+  options.room = "room_DeviceTest";
+  options.seed = 7;
+  options.dataDir = dir_;
+  options.script = std::move(script);
+  game_ = std::make_unique<app::Game>(options);
+  engine::RoomData data;
+  data.name = "room_DeviceTest";
+  data.instances = std::move(room);
+  game_->addRoom(std::move(data));
+  game_->start();
+}
+
+DeviceWorld::~DeviceWorld() {
+  game_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+engine::Runtime& DeviceWorld::rt() {
+  return game_->runtime();
+}
+
+const std::vector<engine::DrawCall>& DeviceWorld::draws() const {
+  return game_->lastDraws();
+}
+
+void DeviceWorld::frames(int n) {
+  for (int i = 0; i < n; ++i) game_->frame();
+}
+
+engine::Instance& DeviceWorld::of(const std::string& kind, int n) {
+  const auto& all = rt().ofKind(rt().kindId(kind));
+  if (n < 0 || static_cast<std::size_t>(n) >= all.size())
+    throw std::out_of_range("no instance " + std::to_string(n) + " of " + kind);
+  return *all[n];
+}
+
+engine::InstanceSpec place(std::string kind, double x, double y,
+                           std::map<std::string, std::string> settings) {
+  return {std::move(kind), x, y, std::move(settings)};
+}
+
+app::ScriptEvent pressAt(long frame, double x, double y) {
+  app::ScriptEvent e;
+  e.type = app::ScriptEvent::Type::Press;
+  e.frame = frame;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+
+}  // namespace devices::testing
