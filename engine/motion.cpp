@@ -17,6 +17,10 @@ Vec2 unitVector(double degrees) {
 }
 
 double pointDirection(double x1, double y1, double x2, double y2) {
+  // Exact on the axes, as unitVector is: a racer sent toward the next cell
+  // must run straight.
+  if (y2 == y1 && x2 != x1) return x2 > x1 ? 0 : 180;
+  if (x2 == x1 && y2 != y1) return y2 < y1 ? 90 : 270;
   double d = std::atan2(-(y2 - y1), x2 - x1) * 180.0 / std::numbers::pi;
   return d < 0 ? d + 360.0 : d;
 }
