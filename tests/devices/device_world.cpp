@@ -23,6 +23,19 @@ DeviceWorld::DeviceWorld(const std::map<std::string, double>& ini,
                          std::vector<engine::InstanceSpec> room,
                          std::vector<app::ScriptEvent> script)
     : dir_(freshFolder()) {
+  engine::RoomData data;
+  data.name = "room_DeviceTest";
+  data.instances = std::move(room);
+  begin(ini, std::move(data), std::move(script));
+}
+
+DeviceWorld::DeviceWorld(const std::map<std::string, double>& ini, engine::RoomData room)
+    : dir_(freshFolder()) {
+  begin(ini, std::move(room), {});
+}
+
+void DeviceWorld::begin(const std::map<std::string, double>& ini, engine::RoomData room,
+                        std::vector<app::ScriptEvent> script) {
   {
     std::ofstream file(dir_ / "info.ini");
     file << "[var]\n";
@@ -30,15 +43,12 @@ DeviceWorld::DeviceWorld(const std::map<std::string, double>& ini,
   }
   app::GameOptions options;
   options.headless = true;
-  options.room = "room_DeviceTest";
+  options.room = room.name;
   options.seed = 7;
   options.dataDir = dir_;
   options.script = std::move(script);
   game_ = std::make_unique<app::Game>(options);
-  engine::RoomData data;
-  data.name = "room_DeviceTest";
-  data.instances = std::move(room);
-  game_->addRoom(std::move(data));
+  game_->addRoom(std::move(room));
   game_->start();
 }
 

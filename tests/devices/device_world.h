@@ -19,6 +19,8 @@ class DeviceWorld {
   // `ini` is written to section "var" before the game starts.
   DeviceWorld(const std::map<std::string, double>& ini, std::vector<engine::InstanceSpec> room,
               std::vector<app::ScriptEvent> script = {});
+  // A whole room, such as a compiled stage maze.
+  DeviceWorld(const std::map<std::string, double>& ini, engine::RoomData room);
   ~DeviceWorld();
 
   engine::Runtime& rt();
@@ -38,6 +40,9 @@ class DeviceWorld {
   double ini(const std::string& key) { return rt().ini().read(key, -1); }
 
  private:
+  void begin(const std::map<std::string, double>& ini, engine::RoomData room,
+             std::vector<app::ScriptEvent> script);
+
   std::filesystem::path dir_;
   std::unique_ptr<app::Game> game_;
 };
