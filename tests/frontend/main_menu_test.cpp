@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "frontend/obj_main_menu.h"
+#include "frontend/obj_splash.h"
+#include "tests/frontend/screen_run.h"
+
+namespace frontend_test {
+namespace {
+
+using frontend::ObjMainMenu;
+
+TEST(Splash, AsksForTheMainMenuOnItsSixtyFirstStep) {
+  ScreenRun run("room_Splash");
+  run.frames(60);
+  EXPECT_EQ(run.the<frontend::ObjSplash>().time, 60);
+  EXPECT_EQ(run.room(), "room_Splash");
+  run.frames(1);
+  ASSERT_FALSE(run.rt().roomChanges().empty());
+  EXPECT_EQ(run.rt().roomChanges().back().frame, 61);
+  EXPECT_EQ(run.rt().roomChanges().back().room, "room_MainMenu");
+  EXPECT_EQ(run.room(), "room_MainMenu");
+}
+
+TEST(MainMenu, EveryEntryResetsTheCountersAndTheTutorialFlag) {
+  ScreenRun run("room_MainMenu", "contador=4\nquant=3\nnumb=2\nmsgs=1\nidioma=0\n");
+  run.frames(1);
+  for (const char* key : {"contador", "quant", "numb"}) EXPECT_EQ(run.ini(key), 1) << key;
+  EXPECT_EQ(run.ini("msgs"), 0);
+  EXPECT_EQ(run.the<ObjMainMenu>().jogar, "spr_BRA_Play");
+}
+
+struct MenuPress {
+  const char* ini;
+  double x, y;
+  const char* room;  // the room after the press
+  int post, ATT, clicks;
+};
+
+class MainMenuPress : public testing::TestWithParam<MenuPress> {};
+
+TEST_P(MainMenuPress, ActsOnItsButtonOnly) {
+  const MenuPress& c = GetParam();
+  ScreenRun run("room_MainMenu", c.ini);
+  run.emptyRoom("room_SelectFases").emptyRoom("room_Config");
+  run.press(1, c.x, c.y);
+  run.frames(1);
+  EXPECT_EQ(run.plays("snd_Click"), c.clicks);
+  run.frames(1);
+  EXPECT_EQ(run.room(), c.room);
+  if (run.room() == "room_MainMenu") {
+    EXPECT_EQ(run.the<ObjMainMenu>().post, c.post);
+    EXPECT_EQ(run.the<ObjMainMenu>().ATT, c.ATT);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoxesByLanguage, MainMenuPress,
+    testing::Values(MenuPress{"idioma=0\n", 400, 400, "room_SelectFases", 0, 0, 1},
+                    MenuPress{"idioma=1\n", 400, 400, "room_MainMenu", 0, 0, 0},
+                    MenuPress{"idioma=1\n", 376, 488, "room_SelectFases", 0, 0, 1},
+                    MenuPress{"idioma=0\n", 471, 490, "room_SelectFases", 0, 0, 1},
+                    MenuPress{"idioma=0\n", 472, 490, "room_MainMenu", 0, 0, 0},
+                    MenuPress{"", 1175, 15, "room_MainMenu", 1, 1, 1},
+                    MenuPress{"", 1093, 500, "room_MainMenu", 1, 0, 0},
+                    MenuPress{"som=0\n", 1265, 94, "room_MainMenu", 1, 1, 0},
+                    MenuPress{"", 1100, 696, "room_Config", 0, 0, 1},
+                    MenuPress{"", 1108, 640, "room_MainMenu", 0, 0, 0}));
+
+TEST(MainMenu, APopUpTakesOnePressToCloseBeforeAnyButtonActs) {
+  struct Case {
+    double openX, openY;
+    int clicksOnClose;
+  };
+  for (const Case& c : {Case{1200, 50, 1}, Case{900, 400, 0}}) {
+    ScreenRun run("room_MainMenu");
+    run.emptyRoom("room_SelectFases");
+    run.press(1, c.openX, c.openY).press(3, 200, 400).press(5, 200, 400);
+    run.frames(2);
+    const int afterOpen = run.plays("snd_Click");
+    run.frames(2);
+    EXPECT_EQ(run.room(), "room_MainMenu");
+    EXPECT_EQ(run.the<ObjMainMenu>().post, 0);
+    EXPECT_EQ(run.plays("snd_Click") - afterOpen, c.clicksOnClose);
+    run.frames(2);
+    EXPECT_EQ(run.room(), "room_SelectFases");
+  }
+}
+
+TEST(MainMenu, ExitEndsTheGameSilentlyAndWritesNothing) {
+  ScreenRun run("room_MainMenu");
+  run.press(2, 1200, 650);
+  run.frames(1);
+  const auto before = run.rt().ini().values();
+  run.frames(1);
+  EXPECT_TRUE(run.ended());
+  EXPECT_EQ(run.plays("snd_Click"), 0);
+  EXPECT_EQ(run.rt().ini().values(), before);
+}
+
+TEST(MainMenu, StartsTheMusicOnlyWhenItIsOnAndNotPlaying) {
+  ScreenRun off("room_MainMenu", "music=0\n");
+  off.frames(2);
+  EXPECT_EQ(off.plays("snd_Music"), 0);
+
+  // Back and forth through the settings: the second entry finds it playing.
+  ScreenRun on("room_MainMenu", "music=1\n");
+  on.press(2, 1050, 600).key(4, engine::Key::Backspace);
+  on.frames(6);
+  EXPECT_EQ(on.room(), "room_MainMenu");
+  EXPECT_EQ(on.plays("snd_Music"), 1);
+  EXPECT_TRUE(on.rt().audio().isPlaying("snd_Music"));
+}
+
+TEST(MainMenu, DrawsTheNewsInFourLeftAlignedNotices) {
+  ScreenRun run("room_MainMenu", "idioma=0\n");
+  run.press(1, 1200, 50);
+  run.frames(1);
+  int notices = 0;
+  for (const auto& call : run.game().lastDraws()) {
+    if (call.type != engine::DrawCall::Type::Text) continue;
+    EXPECT_EQ(call.halign, engine::HAlign::Left);
+    EXPECT_EQ(call.x, 485);
+    EXPECT_EQ(call.text.rfind("* ", 0), 0u) << call.text;
+    ++notices;
+  }
+  EXPECT_EQ(notices, 4);
+  EXPECT_EQ(run.rt().draw().state().font, "font_Fonte");
+}
+
+}  // namespace
+}  // namespace frontend_test

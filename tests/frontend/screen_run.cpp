@@ -1,0 +1,103 @@
+#include "tests/frontend/screen_run.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace frontend_test {
+
+namespace {
+
+std::filesystem::path freshFolder() {
+  static int serial = 0;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = "pardelume_frontend_" + std::to_string(getpid()) + "_" +
+                     std::to_string(++serial) + "_" + (test ? test->name() : "run");
+  for (char& c : name)
+    if (c == '/') c = '_';
+  auto dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+ScreenRun::ScreenRun(std::string room, std::string_view ini) : dir_(freshFolder()) {
+  options_.headless = true;
+  if (!room.empty()) options_.room = std::move(room);
+  options_.seed = 1;
+  options_.dataDir = dir_;
+  if (!ini.empty()) {
+    std::ofstream file(dir_ / "info.ini");
+    file << "[var]\n" << ini;
+  }
+}
+
+ScreenRun::~ScreenRun() {
+  game_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+ScreenRun& ScreenRun::press(long frame, double x, double y) {
+  options_.script.push_back({app::ScriptEvent::Type::Press, frame, x, y});
+  options_.script.push_back({app::ScriptEvent::Type::Release, frame + 1, x, y});
+  return *this;
+}
+
+ScreenRun& ScreenRun::key(long frame, engine::Key key) {
+  app::ScriptEvent event{app::ScriptEvent::Type::Key, frame};
+  event.key = key;
+  options_.script.push_back(event);
+  return *this;
+}
+
+ScreenRun& ScreenRun::close(long frame) {
+  options_.script.push_back({app::ScriptEvent::Type::Close, frame});
+  return *this;
+}
+
+ScreenRun& ScreenRun::emptyRoom(std::string name) {
+  engine::RoomData room;
+  room.name = std::move(name);
+  rooms_.push_back(std::move(room));
+  return *this;
+}
+
+void ScreenRun::start() {
+  game_ = std::make_unique<app::Game>(options_);
+  for (auto& room : rooms_) game_->addRoom(room);
+  game_->start();
+}
+
+void ScreenRun::frames(long n) {
+  if (!game_) start();
+  for (long i = 0; i < n; ++i) game_->frame();
+}
+
+engine::Runtime& ScreenRun::rt() {
+  if (!game_) start();
+  return game_->runtime();
+}
+
+bool ScreenRun::iniHas(std::string_view key) {
+  return rt().ini().values().count(std::string(key)) > 0;
+}
+
+int ScreenRun::plays(std::string_view sound) {
+  int n = 0;
+  for (const auto& event : rt().audio().log())
+    if (event.play && event.sound == sound) ++n;
+  return n;
+}
+
+std::vector<engine::DrawCall> ScreenRun::drawn(std::string_view sprite) {
+  std::vector<engine::DrawCall> calls;
+  for (const auto& call : game_->lastDraws())
+    if (call.type == engine::DrawCall::Type::Sprite && call.sprite == sprite) calls.push_back(call);
+  return calls;
+}
+
+}  // namespace frontend_test

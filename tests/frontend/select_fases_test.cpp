@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include "frontend/maze_thumbnails.h"
+#include "frontend/obj_select_fases.h"
+#include "tests/frontend/screen_run.h"
+
+namespace frontend_test {
+namespace {
+
+using engine::Key;
+using frontend::ObjSelectFases;
+
+// Press points inside the boxes of each column (1 to 3).
+constexpr double kPanelX[] = {0, 220, 640, 1060};
+constexpr double kPreviousStageX[] = {0, 70, 490, 910};
+constexpr double kNextStageX[] = {0, 370, 790, 1210};
+constexpr double kPanelY = 360, kArrowY = 360;
+constexpr double kPreviousPageX = 570, kNextPageX = 710, kPageArrowY = 680;
+
+std::vector<double> blockedAt(ScreenRun& run) {
+  std::vector<double> xs;
+  for (const auto& call : run.drawn("spr_Blocked")) xs.push_back(call.x);
+  return xs;
+}
+
+TEST(SelectFases, FirstVisitShowsPageOneWithOnlyInitialStageOneOpen) {
+  ScreenRun run("room_SelectFases");
+  run.press(2, kPanelX[2], kPanelY);
+  run.frames(1);
+  const ObjSelectFases& screen = run.the<ObjSelectFases>();
+  EXPECT_EQ(screen.choice, 1);
+  EXPECT_EQ(run.drawn("spr_Page")[0].frame, 0);
+  EXPECT_EQ(run.drawn("spr_Cursor")[0].x, 213);
+  EXPECT_EQ(blockedAt(run), (std::vector<double>{540, 960}));
+  run.frames(1);
+  EXPECT_EQ(run.room(), "room_SelectFases");
+  EXPECT_EQ(run.plays("snd_Click"), 1);
+  EXPECT_EQ(run.the<ObjSelectFases>().choice, 2);
+  EXPECT_EQ(run.drawn("spr_Cursor")[0].x, 640);
+  EXPECT_EQ(run.ini("choice"), 2);
+  EXPECT_EQ(run.ini("fase"), 1);
+  EXPECT_EQ(run.ini("currentFase"), 1);
+  EXPECT_FALSE(run.iniHas("rank"));  // the entry save leaves the score alone
+}
+
+struct PagePress {
+  int choice;
+  double x;
+  int choiceAfter, clicks;
+};
+
+class SelectFasesPageArrow : public testing::TestWithParam<PagePress> {};
+
+TEST_P(SelectFasesPageArrow, MovesOnePageOrNothing) {
+  const PagePress& c = GetParam();
+  ScreenRun run("room_SelectFases", "choice=" + std::to_string(c.choice) + "\n");
+  run.press(1, c.x, kPageArrowY);
+  run.frames(1);
+  EXPECT_EQ(run.the<ObjSelectFases>().choice, c.choiceAfter);
+  EXPECT_EQ(run.plays("snd_Click"), c.clicks);
+  EXPECT_EQ(run.drawn("spr_Page")[0].frame, frontend::pageOf(c.choiceAfter) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SelectFasesPageArrow,
+    testing::Values(PagePress{1, kPreviousPageX, 1, 0}, PagePress{2, kNextPageX, 4, 1},
+                    PagePress{5, kPreviousPageX, 3, 1}, PagePress{4, kNextPageX, 7, 1},
+                    PagePress{8, kPreviousPageX, 6, 1}, PagePress{7, kNextPageX, 7, 0}));
+
+TEST(SelectFases, PageArrowsAreDrawnOnlyWhereTheyCanMove) {
+  struct Case {
+    int choice;
+    bool previous, next;
+  };
+  for (const Case& c : {Case{1, false, true}, Case{5, true, true}, Case{8, true, false}}) {
+    ScreenRun run("room_SelectFases", "choice=" + std::to_string(c.choice) + "\n");
+    run.frames(1);
+    bool previous = false, next = false;
+    for (const auto& call : run.drawn("spr_Btn_SetaE")) previous |= call.y == 680;
+    for (const auto& call : run.drawn("spr_Btn_SetaD")) next |= call.y == 680;
+    EXPECT_EQ(previous, c.previous) << c.choice;
+    EXPECT_EQ(next, c.next) << c.choice;
+  }
+}
+
+struct StagePress {
+  const char* ini;
+  int column;
+  bool next;
+  int choiceAfter;
+  int league;  // whose counter is checked
+  int counterAfter;
+};
+
+class SelectFasesStageArrow : public testing::TestWithParam<StagePress> {};
+
+TEST_P(SelectFasesStageArrow, SelectsTheLeagueAndStepsWithinOneToTenSilently) {
+  const StagePress& c = GetParam();
+  ScreenRun run("room_SelectFases", c.ini);
+  run.press(1, c.next ? kNextStageX[c.column] : kPreviousStageX[c.column], kArrowY);
+  run.start();
+  const auto stored = run.rt().ini().values();
+  run.frames(1);
+  EXPECT_EQ(run.the<ObjSelectFases>().choice, c.choiceAfter);
+  EXPECT_EQ(run.the<ObjSelectFases>().counter(c.league), c.counterAfter);
+  EXPECT_EQ(run.plays("snd_Click"), 0);
+  EXPECT_EQ(run.rt().ini().values(), stored);  // browsing writes nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, SelectFasesStageArrow,
+    testing::Values(StagePress{"", 2, false, 2, 2, 1}, StagePress{"", 3, true, 3, 3, 2},
+                    StagePress{"fase_initial=10\n", 1, true, 1, 1, 10},
+                    StagePress{"choice=4\nfase_advanced=7\n", 3, false, 6, 6, 6},
+                    StagePress{"choice=7\nfase_legendary=9\n", 2, true, 8, 8, 10},
+                    // Page 3 has no third column: its arrows do nothing.
+                    StagePress{"choice=7\n", 3, true, 7, 8, 1}));
+
+struct Unlock {
+  int currentFase;
+  int choice;
+  const char* counters;
+  std::vector<double> blocked;
+};
+
+class SelectFasesUnlock : public testing::TestWithParam<Unlock> {};
+
+TEST_P(SelectFasesUnlock, LocksEveryStageBeyondTheFrontier) {
+  const Unlock& c = GetParam();
+  ScreenRun run("room_SelectFases", "currentFase=" + std::to_string(c.currentFase) +
+                                        "\nchoice=" + std::to_string(c.choice) + "\n" + c.counters);
+  run.frames(1);
+  EXPECT_EQ(blockedAt(run), c.blocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frontiers, SelectFasesUnlock,
+                         testing::Values(Unlock{1, 1, "", {540, 960}},
+                                         Unlock{75, 8, "fase_legendary=5\nfase_extreme=10\n", {}},
+                                         Unlock{75, 8, "fase_legendary=6\n", {540}},
+                                         Unlock{81, 8, "fase_legendary=10\n", {}},
+                                         Unlock{81, 1, "fase_initial=10\nfase_average=10\n", {}},
+                                         Unlock{81, 4, "fase_advanced=10\n", {}}));
+
+TEST(SelectFases, APanelPressEntersOnlyAnUnlockedStageButSavesEither) {
+  struct Case {
+    const char* ini;
+    int column;
+    const char* room;
+    int fase;
+  };
+  const Case cases[] = {
+      {"currentFase=75\nchoice=8\nfase_legendary=5\n", 2, "room_Leg_05", 5},
+      {"currentFase=75\nchoice=8\nfase_legendary=6\n", 2, "room_SelectFases", 6},
+      {"currentFase=3\nfase_initial=3\n", 1, "room_Ini_03", 3},
+  };
+  for (const Case& c : cases) {
+    ScreenRun run("room_SelectFases", c.ini);
+    run.emptyRoom("room_Leg_05").emptyRoom("room_Leg_06").emptyRoom("room_Ini_03");
+    run.press(2, kPanelX[c.column], kPanelY);
+    run.frames(2);
+    EXPECT_EQ(run.room(), c.room) << c.ini;
+    EXPECT_EQ(run.ini("fase"), c.fase) << c.ini;
+    EXPECT_EQ(run.plays("snd_Click"), 1);
+  }
+}
+
+TEST(SelectFases, ThePageThreeEmptyColumnClicksAndSavesWithoutAStage) {
+  ScreenRun run("room_SelectFases", "choice=7\nfase_extreme=4\n");
+  run.press(1, kPanelX[3], kPanelY);
+  run.frames(2);
+  EXPECT_EQ(run.plays("snd_Click"), 1);
+  EXPECT_EQ(run.the<ObjSelectFases>().choice, 7);
+  EXPECT_EQ(run.ini("choice"), 7);
+  EXPECT_EQ(run.ini("fase_extreme"), 4);
+  EXPECT_FALSE(run.iniHas("fase"));
+  EXPECT_EQ(run.drawn("spr_Mapa").size(), 2u);
+}
+
+TEST(SelectFases, LeavingSavesTheBrowsedProgressWithoutAStage) {
+  struct Case {
+    const char* name;
+    void (*leave)(ScreenRun&);
+  };
+  const Case cases[] = {
+      {"back button", [](ScreenRun& r) { r.press(3, 60, 680); }},
+      {"Backspace", [](ScreenRun& r) { r.key(3, Key::Backspace); }},
+  };
+  for (const Case& c : cases) {
+    ScreenRun run("room_SelectFases");
+    run.emptyRoom("room_MainMenu");
+    run.press(1, kNextStageX[2], kArrowY);
+    c.leave(run);
+    run.frames(4);
+    EXPECT_EQ(run.room(), "room_MainMenu") << c.name;
+    EXPECT_EQ(run.ini("choice"), 2) << c.name;
+    EXPECT_EQ(run.ini("fase_intermediate"), 2) << c.name;
+    EXPECT_EQ(run.ini("fase_legendary"), 1) << c.name;
+    EXPECT_EQ(run.ini("rank"), 0) << c.name;
+    EXPECT_EQ(run.ini("currentFase"), 1) << c.name;
+    EXPECT_FALSE(run.iniHas("fase")) << c.name;
+    EXPECT_EQ(run.plays("snd_Click"), 1) << c.name;
+  }
+}
+
+TEST(SelectFases, WithTheHelpOpenPressesDoNothingAndBackspaceOnlyCloses) {
+  ScreenRun run("room_SelectFases", "currentFase=80\n");
+  run.emptyRoom("room_MainMenu").emptyRoom("room_Ini_01");
+  run.press(1, 1240, 50).press(3, kPanelX[1], kPanelY).press(5, 60, 680);
+  run.press(7, kNextStageX[1], kArrowY).key(9, Key::Backspace).key(11, Key::Backspace);
+  run.frames(9);
+  EXPECT_EQ(run.room(), "room_SelectFases");
+  EXPECT_EQ(run.the<ObjSelectFases>().viewer.helpClicked, 0);
+  EXPECT_EQ(run.the<ObjSelectFases>().counter(1), 1);
+  EXPECT_FALSE(run.iniHas("choice"));
+  EXPECT_EQ(run.plays("snd_Click"), 2);  // the opening and the closing
+  run.frames(2);
+  EXPECT_EQ(run.room(), "room_MainMenu");
+}
+
+TEST(SelectFases, ClosingTheGameSavesAlsoWithTheHelpOpen) {
+  ScreenRun run("room_SelectFases", "rank=-30\ncurrentFase=12\nchoice=2\n");
+  run.press(1, 1240, 50);
+  run.frames(2);
+  run.game().close();
+  EXPECT_EQ(run.ini("rank"), -30);
+  EXPECT_EQ(run.ini("currentFase"), 12);
+  EXPECT_EQ(run.ini("choice"), 2);
+  EXPECT_FALSE(run.iniHas("fase"));
+}
+
+TEST(SelectFases, LeavesTheTextStateCentredForTheStageRooms) {
+  ScreenRun run("room_SelectFases", "fase_initial=3\n");
+  run.frames(1);
+  const auto& state = run.rt().draw().state();
+  EXPECT_EQ(state.halign, engine::HAlign::Center);
+  EXPECT_EQ(state.valign, engine::VAlign::Middle);
+  bool stageText = false;
+  for (const auto& call : run.game().lastDraws())
+    if (call.type == engine::DrawCall::Type::Text && call.text == "STAGE 3") {
+      stageText = true;
+      EXPECT_EQ(call.x, 220);
+      EXPECT_EQ(call.y, 500);
+      EXPECT_EQ(call.valign, engine::VAlign::Middle);
+    }
+  EXPECT_TRUE(stageText);
+}
+
+TEST(SelectFases, OutOfRangeProgressCountsAsTheNearestLeagueAndStage) {
+  ScreenRun run("room_SelectFases",
+                "choice=12\nfase_legendary=0\nfase_extreme=40\nidioma=5\ncurrentFase=81\n");
+  run.frames(1);
+  const ObjSelectFases& screen = run.the<ObjSelectFases>();
+  EXPECT_EQ(screen.choice, 8);
+  EXPECT_EQ(screen.counter(8), 1);
+  EXPECT_EQ(screen.counter(7), 10);
+  EXPECT_EQ(screen.phases, "STAGE ");
+  EXPECT_EQ(run.drawn("spr_Page")[0].frame, 2);
+  EXPECT_EQ(run.drawn("spr_Cursor")[0].x, 640);
+}
+
+TEST(SelectFases, AStageWithoutItsRoomOrPictureShowsThePlaceholder) {
+  ScreenRun run("room_SelectFases", "currentFase=81\n");
+  run.frames(1);
+  int placeholders = 0;
+  for (const auto& call : run.drawn(frontend::kThumbnailPlaceholder)) {
+    EXPECT_EQ(call.y, 460);
+    ++placeholders;
+  }
+  const bool built = run.rt().roomExists("room_Ini_01");
+  const bool pictured = run.rt().sprites().find("spr_Ini_Lab_01") != nullptr;
+  if (built && pictured) {
+    ASSERT_EQ(run.drawn("spr_Ini_Lab_01").size(), 1u);
+    EXPECT_EQ(run.drawn("spr_Ini_Lab_01")[0].xscale, 0.235);
+  } else {
+    EXPECT_GE(placeholders, 1);
+  }
+}
+
+TEST(MazeThumbnails, SharedMazesShareOnePicture) {
+  struct Case {
+    int league, stage;
+    const char* sprite;
+    double scale;
+  };
+  for (const Case& c :
+       {Case{1, 1, "spr_Ini_Lab_01", 0.235}, Case{2, 4, "spr_Int_Lab_03_04_05", 0.196},
+        Case{2, 10, "spr_Int_Lab_09_10", 0.169}, Case{3, 9, "spr_Ave_Lab_09_Semi_Lab_07", 0.294},
+        Case{4, 7, "spr_Ave_Lab_09_Semi_Lab_07", 0.294}, Case{4, 3, "spr_Semi_Lab_02_03_04", 0.098},
+        Case{5, 9, "spr_Pro_Lab_08_09", 0.153}, Case{6, 5, "spr_Adv_Lab_04_05", 0.117},
+        Case{7, 10, "spr_Ext_Lab_09_10", 0.113}, Case{8, 10, "spr_Leg_Lab_10", 0.117},
+        Case{7, 3, "spr_Ext_Lab_03", 0.075}}) {
+    EXPECT_EQ(frontend::mazeThumbnail(c.league, c.stage), c.sprite);
+    EXPECT_DOUBLE_EQ(frontend::mazeThumbnailScale(c.league, c.stage), c.scale);
+  }
+}
+
+}  // namespace
+}  // namespace frontend_test
