@@ -6,6 +6,7 @@
 #include "engine/instance.h"
 #include "racers/corners.h"
 #include "racers/forks.h"
+#include "racers/kinds.h"
 #include "racers/markers.h"
 #include "racers/maze/maze_loader.h"
 #include "racers/obj_bola.h"
@@ -118,12 +119,20 @@ void registerHandlers(KindRegistry& kinds) {
 
 }  // namespace
 
-void registerKinds(engine::KindRegistry& kinds) {
+void registerKindsOnly(engine::KindRegistry& kinds) {
   registerRacers(kinds);
   registerCells(kinds);
   registerMarkers(kinds);
   registerArt(kinds);
+}
+
+void registerCollisionHandlers(engine::KindRegistry& kinds) {
   registerHandlers(kinds);
+}
+
+void registerKinds(engine::KindRegistry& kinds) {
+  registerKindsOnly(kinds);
+  registerCollisionHandlers(kinds);
 }
 
 void registerRoomLoaders(engine::RoomLibrary& rooms) {

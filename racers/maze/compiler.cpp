@@ -32,7 +32,7 @@ class Builder {
     room_.height = geometry::roomHeight(m_);
     room_.follow = m_.follow;
     racers();
-    at("obj_Chegada", *find(m_, CellType::Finish));
+    cornerOf("obj_Chegada", *find(m_, CellType::Finish));
     for (const Rect& w : walls(m_)) box("obj_Wall", w);
     eachCell([&](CellRef c) { cellTriggers(c); });
     eachLink([&](CellRef c, int h) { linkCells(c, h); });
@@ -67,6 +67,11 @@ class Builder {
   InstanceSpec& at(const std::string& kind, CellRef c) {
     room_.instances.push_back({kind, geometry::centreX(c), geometry::centreY(c), {}});
     return room_.instances.back();
+  }
+  // Devices and the finish line draw a whole cell from its top-left corner.
+  void cornerOf(const std::string& kind, CellRef c) {
+    Rect r = geometry::cellRect(c);
+    room_.instances.push_back({kind, r.left, r.top, {}});
   }
   void box(const std::string& kind, const Rect& r) {
     room_.instances.push_back({kind,
@@ -149,9 +154,8 @@ class Builder {
     Span s = geometry::kBridgeReset;
     box("obj_CellReset", passageUpDown ? Rect{cr.left, cr.top + s.from, cr.right, cr.top + s.to}
                                        : Rect{cr.left + s.from, cr.top, cr.left + s.to, cr.bottom});
-    for (int h :
-         passageUpDown ? std::initializer_list<int>{1, 3} : std::initializer_list<int>{2, 4})
-      box("obj_Shadow", geometry::linkBand(at, h, geometry::kBridgeCell));
+    const int ends[2] = {passageUpDown ? 1 : 2, passageUpDown ? 3 : 4};
+    for (int h : ends) box("obj_Shadow", geometry::linkBand(at, h, geometry::kBridgeCell));
     InstanceSpec& deck = this->at("obj_BridgeDeck", at);
     if (!passageUpDown) deck.settings["angle"] = "90";
   }
@@ -185,19 +189,19 @@ class Builder {
   void device(CellRef at) {
     switch (cell(at).type) {
       case CellType::Box:
-        this->at("obj_Mix", at);
+        cornerOf("obj_Mix", at);
         break;
       case CellType::Police:
-        this->at("obj_Blitz", at);
+        cornerOf("obj_Blitz", at);
         break;
       case CellType::Crossing:
         crossing(at);
         break;
       case CellType::Elbow:
-        this->at("obj_Cannon", at);
+        cornerOf("obj_Cannon", at);
         break;
       case CellType::Death:
-        this->at("obj_Morte", at);
+        cornerOf("obj_Morte", at);
         break;
       case CellType::TeleportIn:
         this->at("obj_A", at);
@@ -212,7 +216,8 @@ class Builder {
 
   // The respawn point of the maze, which the league object may move.
   void crossing(CellRef at) {
-    InstanceSpec& p = this->at("obj_Pista", at);
+    cornerOf("obj_Pista", at);
+    InstanceSpec& p = room_.instances.back();
     CellRef r = *find(m_, CellType::Respawn);
     p.settings["x_reborn"] = p.settings["x_H"] = num(geometry::centreX(r));
     p.settings["y_reborn"] = p.settings["y_H"] = num(geometry::centreY(r));

@@ -23,8 +23,10 @@ struct Span {
 inline constexpr Span kZoneNear{0, 16};  // markers for racers heading into this cell
 inline constexpr Span kZoneFar{56, 72};  // markers for racers heading into the next cell
 inline constexpr Span kLinkReset{35, 37};
-inline constexpr Span kRearmNear{20, 22};  // after a device, before the reset
-inline constexpr Span kRearmFar{50, 52};
+// Past a device, before the reset: a racer cannot touch a re-arm marker while
+// it still touches a device that fills its cell.
+inline constexpr Span kRearmNear{26, 28};
+inline constexpr Span kRearmFar{44, 46};
 inline constexpr Span kBridgeCell{2, 8};  // bridge cells flank the passage under a deck
 
 // Triggers inside a junction cell, in pixels from its sides.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/room.h"
+#include "racers/maze/maze_graph.h"
+
+namespace racers::check {
+
+// The room rules that every stage maze must keep, so that each racer takes
+// exactly one decision per cell with what the cell's markers told it.
+enum class Rule {
+  OneDecisionPerCell = 1,  // a cell reset or re-arm marker between two latched decisions
+  MarkersBeforeDecision,   // exit set, preferred exit, second choice and arming reach the decision
+  NoDecisionOnReset,       // no decision touched while still on a cell reset
+  RearmPastDecision,       // no re-arm marker touched while still on the decision before it
+  OneMarkerPerFamily,      // never two preferred, second or heading markers that differ at once
+  InsideCorridors,         // racers never overlap a wall
+  ReachesNextCell,         // every racer gets through its cell
+};
+std::string ruleName(Rule rule);
+
+struct Fault {
+  maze::CellRef cell;
+  Rule rule;
+  std::string what;  // with the heading, speed and offset that showed it
+};
+
+// Runs racers along every link of the room, both ways, at every speed from 1
+// to 12 pixels per frame and at offsets across the corridor, through every
+// exit of each cell they reach, and reports each rule broken (once per cell,
+// rule and kind of fault).
+std::vector<Fault> probeRoom(const engine::RoomData& room, const maze::Maze& graph);
+
+}  // namespace racers::check

@@ -1,0 +1,101 @@
+#include "racers/check/room_graph.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "racers/maze/geometry.h"
+
+namespace racers::check {
+namespace {
+
+namespace geo = maze::geometry;
+using maze::CellType;
+
+double setting(const engine::InstanceSpec& i, const char* key, double fallback) {
+  auto it = i.settings.find(key);
+  return it == i.settings.end() ? fallback : std::stod(it->second);
+}
+
+geo::Rect wallRect(const engine::InstanceSpec& w) {
+  return {w.x, w.y, w.x + geo::kLogicSprite * setting(w, "xscale", 1),
+          w.y + geo::kLogicSprite * setting(w, "yscale", 1)};
+}
+
+// The cell whose square holds the point, if any.
+std::optional<maze::CellRef> cellAt(const maze::Maze& m, double x, double y) {
+  int c = static_cast<int>((x - geo::kMargin) / geo::kPitch);
+  int r = static_cast<int>((y - geo::kMargin) / geo::kPitch);
+  if (x < geo::kMargin || y < geo::kMargin || !m.inside(c, r)) return std::nullopt;
+  geo::Rect cell = geo::cellRect({c, r});
+  if (x < cell.left || x >= cell.right || y < cell.top || y >= cell.bottom) return std::nullopt;
+  return maze::CellRef{c, r};
+}
+
+const std::map<std::string, CellType>& kindsByName() {
+  static const std::map<std::string, CellType> kinds{
+      {"obj_Chegada", CellType::Finish}, {"obj_Painting", CellType::Painting},
+      {"obj_Mix", CellType::Box},        {"obj_Blitz", CellType::Police},
+      {"obj_Pista", CellType::Crossing}, {"obj_Cannon", CellType::Elbow},
+      {"obj_Morte", CellType::Death},    {"obj_A", CellType::TeleportIn},
+      {"obj_B", CellType::TeleportOut},
+  };
+  return kinds;
+}
+
+void markCells(maze::Maze& m, const engine::RoomData& room) {
+  auto mark = [&](double x, double y, CellType type) {
+    if (auto c = cellAt(m, x, y))
+      if (auto& cell = m.cells[c->row * m.cols + c->col]) cell->type = type;
+  };
+  for (const engine::InstanceSpec& i : room.instances) {
+    // Some kinds stand at their cell's corner, others at its centre: a point
+    // just inside either way finds the cell.
+    double x = i.x + 1, y = i.y + 1;
+    if (i.kind.starts_with("obj_Bola")) mark(i.x, i.y, CellType::Start);
+    if (i.kind == "obj_BridgeDeck")
+      mark(x, y, setting(i, "angle", 0) == 90 ? CellType::BridgeAlong : CellType::BridgeAcross);
+    if (i.kind == "obj_Pista" && i.settings.count("x_reborn"))
+      mark(setting(i, "x_reborn", 0), setting(i, "y_reborn", 0), CellType::Respawn);
+    auto it = kindsByName().find(i.kind);
+    if (it != kindsByName().end()) mark(x, y, it->second);
+  }
+}
+
+}  // namespace
+
+std::optional<maze::Maze> mazeOf(const engine::RoomData& room) {
+  std::vector<geo::Rect> walls;
+  bool racers = false;
+  for (const engine::InstanceSpec& i : room.instances) {
+    if (i.kind == "obj_Wall") walls.push_back(wallRect(i));
+    racers = racers || i.kind.starts_with("obj_Bola");
+  }
+  if (walls.empty() || !racers) return std::nullopt;
+  maze::Maze m;
+  m.source = m.room = room.name;
+  m.cols = static_cast<int>(room.width / geo::kPitch);
+  m.rows = static_cast<int>(room.height / geo::kPitch);
+  m.cells.assign(m.cols * m.rows, std::nullopt);
+  auto floor = [&](const geo::Rect& r) {
+    return std::none_of(walls.begin(), walls.end(),
+                        [&](const geo::Rect& w) { return w.overlaps(r); });
+  };
+  for (int r = 0; r < m.rows; ++r)
+    for (int c = 0; c < m.cols; ++c)
+      if (floor(geo::cellRect({c, r}))) m.cells[r * m.cols + c] = maze::Cell{};
+  for (int r = 0; r < m.rows; ++r)
+    for (int c = 0; c < m.cols; ++c) {
+      if (!m.at(c, r)) continue;
+      for (int h = 1; h <= 4; ++h) {
+        static constexpr int kDc[] = {0, 0, -1, 0, 1}, kDr[] = {0, 1, 0, -1, 0};
+        int c2 = c + kDc[h], r2 = r + kDr[h];
+        if (m.inside(c2, r2) && m.at(c2, r2) && floor(geo::linkRect({c, r}, h)))
+          m.cells[r * m.cols + c]->open[h] = true;
+      }
+    }
+  markCells(m, room);
+  return m;
+}
+
+}  // namespace racers::check

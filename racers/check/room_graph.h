@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/room.h"
+#include "racers/maze/maze.h"
+
+namespace racers::check {
+
+// Reads a stage room back into its maze: cells and links where its walls leave
+// floor on the 120-pixel grid, and each cell's kind from what stands in it. A
+// room without racers or walls is not a stage maze: nullopt.
+std::optional<maze::Maze> mazeOf(const engine::RoomData& room);
+
+}  // namespace racers::check
