@@ -4,10 +4,12 @@
 
 #include "common/colours.h"
 #include "engine/instance.h"
+#include "engine/room.h"
 #include "racers/corners.h"
 #include "racers/forks.h"
 #include "racers/kinds.h"
 #include "racers/markers.h"
+#include "racers/maze/compiler.h"
 #include "racers/maze/maze_loader.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
@@ -136,7 +138,8 @@ void registerKinds(engine::KindRegistry& kinds) {
 }
 
 void registerRoomLoaders(engine::RoomLibrary& rooms) {
-  registerMazeLoader(rooms);
+  rooms.addLoader(
+      ".maze", [](const std::filesystem::path& file) { return maze::compile(readMazeFile(file)); });
 }
 
 }  // namespace racers

@@ -118,11 +118,12 @@ void addProbeSprites(engine::SpriteLibrary& sprites) {
   sprites.add(sprite("spr_AB", 48, 24, {0, 0, 48, 48}));
   sprites.add(sprite("probe_Cell", 48, 0, {0, 0, 48, 48}));
   sprites.add(sprite("probe_Elbow", 48, 0, {16, 16, 32, 32}));
+  sprites.add(sprite("probe_Finish", 48, 24, {4, 4, 44, 44}));
 }
 
 void addStandIns(engine::KindRegistry& kinds, const ProbeHooks& hooks) {
   const ProbeHooks* h = &hooks;
-  kinds.addKind("obj_Chegada", drawnAs("probe_Cell"),
+  kinds.addKind("obj_Chegada", drawnAs("probe_Finish"),
                 [h] { return std::make_unique<StandInFinish>(*h); });
   kinds.addCollision("obj_Chegada", "obj_Bola", [](engine::Instance& s, engine::Instance& o) {
     static_cast<StandInFinish&>(s).arrive(o);

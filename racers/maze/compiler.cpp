@@ -32,7 +32,7 @@ class Builder {
     room_.height = geometry::roomHeight(m_);
     room_.follow = m_.follow;
     racers();
-    cornerOf("obj_Chegada", *find(m_, CellType::Finish));
+    at("obj_Chegada", *find(m_, CellType::Finish));
     for (const Rect& w : walls(m_)) box("obj_Wall", w);
     eachCell([&](CellRef c) { cellTriggers(c); });
     eachLink([&](CellRef c, int h) { linkCells(c, h); });
@@ -68,7 +68,7 @@ class Builder {
     room_.instances.push_back({kind, geometry::centreX(c), geometry::centreY(c), {}});
     return room_.instances.back();
   }
-  // Devices and the finish line draw a whole cell from its top-left corner.
+  // Devices draw a whole cell from its top-left corner.
   void cornerOf(const std::string& kind, CellRef c) {
     Rect r = geometry::cellRect(c);
     room_.instances.push_back({kind, r.left, r.top, {}});

@@ -3,8 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "racers/maze/compiler.h"
-
 namespace racers {
 
 maze::Maze readMazeFile(const std::filesystem::path& file) {
@@ -16,11 +14,6 @@ maze::Maze readMazeFile(const std::filesystem::path& file) {
   if (m.room.empty()) m.room = file.stem().string();
   if (!m.pictureGiven) m.picture = maze::defaultPicture(m.room);
   return m;
-}
-
-void registerMazeLoader(engine::RoomLibrary& rooms) {
-  rooms.addLoader(
-      ".maze", [](const std::filesystem::path& file) { return maze::compile(readMazeFile(file)); });
 }
 
 }  // namespace racers
