@@ -148,8 +148,15 @@ class Prober {
     engine::RoomData probe = room_;
     probe.instances.clear();
     probe.follow.clear();
-    for (const engine::InstanceSpec& i : room_.instances)
-      if (!i.kind.starts_with("obj_Bola") && kinds_.find(i.kind)) probe.instances.push_back(i);
+    for (const engine::InstanceSpec& i : room_.instances) {
+      if (i.kind.starts_with("obj_Bola") || !kinds_.find(i.kind)) continue;
+      probe.instances.push_back(i);
+      // The stand-ins hold none of the real kinds' settings.
+      if (roles_.count(i.kind) && roles_.at(i.kind).second == 0 &&
+          roles_.at(i.kind).first == Role::Decision && i.kind != "obj_Painting" &&
+          i.kind != "obj_Shadow")
+        probe.instances.back().settings.clear();
+    }
     firstRacer_ = static_cast<int>(probe.instances.size());
     for (size_t k = 0; k < runs_.size(); ++k) {
       const Run& r = runs_[k];

@@ -116,8 +116,8 @@ void addProbeSprites(engine::SpriteLibrary& sprites) {
   sprites.add(sprite("spr_Mina", 16, 8, {0, 0, 16, 16}));
   sprites.add(sprite("spr_Painting", 48, 24, {16, 16, 32, 32}));
   sprites.add(sprite("spr_AB", 48, 24, {0, 0, 48, 48}));
-  sprites.add(sprite("probe_Cell", 48, 0, {0, 0, 48, 48}));
-  sprites.add(sprite("probe_Elbow", 48, 0, {16, 16, 32, 32}));
+  sprites.add(sprite("probe_Cell", 48, 24, {4, 4, 44, 44}));
+  sprites.add(sprite("probe_Elbow", 48, 24, {16, 16, 32, 32}));
   sprites.add(sprite("probe_Finish", 48, 24, {4, 4, 44, 44}));
 }
 

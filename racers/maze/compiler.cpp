@@ -68,11 +68,6 @@ class Builder {
     room_.instances.push_back({kind, geometry::centreX(c), geometry::centreY(c), {}});
     return room_.instances.back();
   }
-  // Devices draw a whole cell from its top-left corner.
-  void cornerOf(const std::string& kind, CellRef c) {
-    Rect r = geometry::cellRect(c);
-    room_.instances.push_back({kind, r.left, r.top, {}});
-  }
   void box(const std::string& kind, const Rect& r) {
     room_.instances.push_back({kind,
                                r.left,
@@ -189,19 +184,19 @@ class Builder {
   void device(CellRef at) {
     switch (cell(at).type) {
       case CellType::Box:
-        cornerOf("obj_Mix", at);
+        this->at("obj_Mix", at);
         break;
       case CellType::Police:
-        cornerOf("obj_Blitz", at);
+        this->at("obj_Blitz", at);
         break;
       case CellType::Crossing:
         crossing(at);
         break;
       case CellType::Elbow:
-        cornerOf("obj_Cannon", at);
+        this->at("obj_Cannon", at);
         break;
       case CellType::Death:
-        cornerOf("obj_Morte", at);
+        this->at("obj_Morte", at);
         break;
       case CellType::TeleportIn:
         this->at("obj_A", at);
@@ -216,8 +211,7 @@ class Builder {
 
   // The respawn point of the maze, which the league object may move.
   void crossing(CellRef at) {
-    cornerOf("obj_Pista", at);
-    InstanceSpec& p = room_.instances.back();
+    InstanceSpec& p = this->at("obj_Pista", at);
     CellRef r = *find(m_, CellType::Respawn);
     p.settings["x_reborn"] = p.settings["x_H"] = num(geometry::centreX(r));
     p.settings["y_reborn"] = p.settings["y_H"] = num(geometry::centreY(r));
