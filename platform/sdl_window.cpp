@@ -18,6 +18,9 @@ namespace {
 }  // namespace
 
 SdlWindow::SdlWindow(bool hidden) {
+  // A hidden window is drawn in software into its own memory: without this,
+  // SDL would open the machine's OpenGL drivers just to copy that memory.
+  if (hidden) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("no video");
   Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   const int width = int(engine::kGuiWidth), height = int(engine::kGuiHeight);
