@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "race/obj_god.h"
+#include "race/obj_joy.h"
+#include "race_harness.h"
+
+namespace race::testing {
+namespace {
+
+int visibleMarkers(RaceGame& g) {
+  int n = 0;
+  for (const char* kind : {"obj_Mina", "obj_Sprint", "obj_Pos_2"})
+    for (engine::Instance* i : g.rt().ofKind(g.rt().kindId(kind))) n += i->visible;
+  return n;
+}
+
+TEST(DebugView, InsertShowsAndHidesTheMarkersWithTheDebugLine) {
+  Stage s;
+  s.withMarkers = true;
+  s.league.post = 1;  // works while a pop-up is open too
+  RaceGame g(s);
+  g.key(2, engine::Key::Insert).key(3, engine::Key::Insert).start().runTo(1);
+  EXPECT_EQ(visibleMarkers(g), 0);
+  g.runTo(2);
+  EXPECT_EQ(visibleMarkers(g), 4);
+  EXPECT_EQ(g.chegada().showFPS, 1);
+  g.runTo(3);
+  EXPECT_EQ(visibleMarkers(g), 0);
+  EXPECT_EQ(g.chegada().showFPS, 0);
+}
+
+TEST(Joystick, PressOutsideThePadDoesNotEngageUntilThePointerSlidesIn) {
+  RaceGame g(Stage{});
+  g.hold(2, 400, 520).move(4, 300, 520).release(6).start().runTo(3);
+  ObjJoy& joy = *g.rt().first<ObjJoy>();
+  ObjGOD& god = *g.rt().first<ObjGOD>();
+  EXPECT_EQ(joy.clicou, 0);
+  EXPECT_EQ(god.speed, 0);
+  EXPECT_DOUBLE_EQ(god.direction, 0) << "toward the pointer, seen from the pad centre";
+  EXPECT_NE(g.rt().cameraTarget().kind, g.rt().kindId("obj_GOD"));
+  g.runTo(4);
+  EXPECT_EQ(joy.clicou, 1);
+  EXPECT_EQ(joy.direx, 300);
+  EXPECT_EQ(g.rt().cameraTarget().kind, g.rt().kindId("obj_GOD"));
+  g.runTo(6);
+  EXPECT_EQ(joy.clicou, 0);
+  EXPECT_EQ(joy.direx, 200);
+  EXPECT_EQ(god.speed, 0) << "the release stops the square in the same frame";
+  EXPECT_EQ(g.rt().cameraTarget().kind, g.rt().kindId("obj_GOD")) << "the view stays";
+}
+
+TEST(Joystick, DrivesTheSquareAtFullSpeedAndKeepsTheKnobOnTheRim) {
+  RaceGame g(Stage{});
+  g.hold(2, 210, 520).move(5, 800, 520).start().runTo(4);
+  ObjGOD& god = *g.rt().first<ObjGOD>();
+  ObjJoy& joy = *g.rt().first<ObjJoy>();
+  const double x3 = god.x;
+  g.runTo(5);
+  EXPECT_DOUBLE_EQ(god.x - x3, 10) << "full speed near the centre";
+  g.runTo(6);
+  EXPECT_DOUBLE_EQ(joy.direx, 300);
+  EXPECT_DOUBLE_EQ(joy.direy, 520);
+  EXPECT_EQ(god.speed, 10);
+}
+
+struct LimitCase {
+  const char* name;
+  double holdX, holdY;
+  double roomW, roomH;
+  int credits;
+  double expectX, expectY;  // where the square rests after the push
+};
+
+TEST(CameraSquare, StaysWithinItsLimits) {
+  const LimitCase cases[] = {
+      {"right, stage room 1000 wide", 300, 520, 1000, 1000, 0, 520, -1},
+      {"top of a stage room", 200, 420, 2000, 1000, 0, -1, 110},
+      {"left", 100, 520, 2000, 1000, 0, 50, -1},
+      {"right in the credits", 300, 520, 1000, 1000, 1, 950, -1},
+      {"top in the credits", 200, 420, 2000, 1000, 1, -1, 50},
+  };
+  for (const LimitCase& c : cases) {
+    Stage s;
+    s.roomWidth = c.roomW;
+    s.roomHeight = c.roomH;
+    RaceGame g(s);
+    g.hold(2, c.holdX, c.holdY).release(200).start().runTo(1);
+    g.rt().first<ObjGOD>()->credits = c.credits;
+    g.runTo(201);  // released at 200; the next step holds it back inside
+    g.runTo(202);
+    ObjGOD& god = *g.rt().first<ObjGOD>();
+    if (c.expectX >= 0) EXPECT_DOUBLE_EQ(god.x, c.expectX) << c.name;
+    if (c.expectY >= 0) EXPECT_DOUBLE_EQ(god.y, c.expectY) << c.name;
+  }
+}
+
+TEST(CameraSquare, ViewFollowsTheSquare) {
+  RaceGame g(Stage{});
+  g.hold(2, 300, 520).start().runTo(40);
+  const ObjGOD& god = *g.rt().first<ObjGOD>();
+  const engine::ViewRect& v = g.rt().view();
+  EXPECT_TRUE(g.rt().cameraFollows(god));
+  EXPECT_NEAR(v.x + v.width / 2, god.x, 10.5);
+}
+
+}  // namespace
+}  // namespace race::testing

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/room.h"
+#include "race_harness.h"
+#include "racers/register.h"
+
+namespace race::testing {
+namespace {
+
+// The fixture maze as the game compiles it, with the fixture league object
+// created last as a stage's league object is.
+engine::RoomData loopRoom() {
+  engine::RoomLibrary rooms;
+  racers::registerRoomLoaders(rooms);
+  rooms.addDirectory(PARDELUME_TEST_FIXTURES "/race");
+  engine::RoomData room = rooms.load("room_RaceLoop");
+  room.instances.push_back({"fix_League", 0, 0, {}});
+  return room;
+}
+
+Stage loopStage() {
+  Stage s;
+  s.racers = 2;
+  s.league.choice = 2;
+  s.league.fase = 4;
+  s.league.dir = 4;
+  s.league.speed = {0, 6, 5};
+  s.room = loopRoom();
+  return s;
+}
+
+TEST(WholeRace, BetStartArriveAndGoOnToTheNextStage) {
+  RaceGame probe(loopStage(), {{"currentFase", 14}, {"choice", 2}, {"fase", 4}});
+  probe.click(2, 957, 390).click(4, 40, 100).start();
+  const long end = probe.runToRaceEnd(3000);
+  ASSERT_EQ(probe.chegada().fim, 1) << "every racer reaches the finish";
+  EXPECT_EQ(probe.chegada().ordem[1], "RED");
+  EXPECT_EQ(probe.chegada().ordem[2], "BLUE");
+  EXPECT_EQ(probe.chegada().vitoria, 1);
+  EXPECT_EQ(probe.guiSprites("spr_Rectangle").size(), 1u);
+  EXPECT_EQ(probe.guiSprites("spr_ENG_Next").size(), 1u);
+
+  RaceGame g(loopStage(), {{"currentFase", 14}, {"choice", 2}, {"fase", 4}, {"msgs", 1}});
+  g.click(2, 957, 390).click(4, 40, 100).click(end + 2, 700, 620).start().runTo(end + 2);
+  EXPECT_TRUE(g.roomChangedTo("room_SelectFases"));
+  EXPECT_EQ(g.ini("currentFase"), 15);
+  EXPECT_EQ(g.ini("fase_intermediate"), 5);
+  EXPECT_EQ(g.ini("gamb"), 2);
+  EXPECT_EQ(g.ini("msgs"), 0);
+  EXPECT_EQ(g.ini("contador"), 1);
+}
+
+TEST(WholeRace, LostRaceRestartsAtACost) {
+  RaceGame probe(loopStage(), {{"currentFase", 14}, {"choice", 2}, {"fase", 4}});
+  probe.click(2, 957, 610).click(4, 40, 100).start();
+  const long end = probe.runToRaceEnd(3000);
+  ASSERT_EQ(probe.chegada().fim, 1);
+  ASSERT_EQ(probe.chegada().vitoria, 0);
+
+  RaceGame g(loopStage(),
+             {{"currentFase", 14}, {"choice", 2}, {"fase", 4}, {"rank", -10}, {"msgs", 1}});
+  g.click(2, 957, 610).click(4, 40, 100).click(end + 2, 425, 620).start().runTo(end + 2);
+  EXPECT_TRUE(g.restarted());
+  EXPECT_EQ(g.ini("rank"), -100);
+  EXPECT_EQ(g.ini("currentFase"), 14);
+  EXPECT_EQ(g.ini("msgs"), 1);
+  g.runTo(end + 4);
+  EXPECT_EQ(g.chegada().started, 0) << "the race starts over with no bet";
+  EXPECT_EQ(g.chegada().manChoice, 0);
+}
+
+}  // namespace
+}  // namespace race::testing
