@@ -80,10 +80,10 @@ TEST(HeadUpDisplay, BlackSlotLinesAreWhiteButNotInTheChosenPanel) {
   s.racers = 8;
   RaceGame g(s);
   g.click(2, 904, 665).start().runTo(2);  // bet on BLACK
-  for (const auto& t : textsAtX(g, 958))
-    if (t.y > 600) EXPECT_EQ(t.colour, 16777215u) << t.text;
-  for (const auto& t : textsAtX(g, 958))
-    if (t.y < 600) EXPECT_EQ(t.colour, 0u) << t.text;
+  for (const auto& t : textsAtX(g, 958)) {
+    const std::uint32_t expected = t.y > 600 ? 16777215u : 0u;  // BLACK's slot is the lowest
+    EXPECT_EQ(t.colour, expected) << t.text;
+  }
   const auto chosen = textsAtX(g, 1115);
   ASSERT_EQ(chosen.size(), 2u);
   for (const auto& t : chosen) EXPECT_EQ(t.colour, 0u);

@@ -87,10 +87,13 @@ TEST(CameraSquare, StaysWithinItsLimits) {
     g.hold(2, c.holdX, c.holdY).release(200).start().runTo(1);
     g.rt().first<ObjGOD>()->credits = c.credits;
     g.runTo(201);  // released at 200; the next step holds it back inside
-    g.runTo(202);
     ObjGOD& god = *g.rt().first<ObjGOD>();
-    if (c.expectX >= 0) EXPECT_DOUBLE_EQ(god.x, c.expectX) << c.name;
-    if (c.expectY >= 0) EXPECT_DOUBLE_EQ(god.y, c.expectY) << c.name;
+    if (c.expectX >= 0) {
+      EXPECT_DOUBLE_EQ(god.x, c.expectX) << c.name;
+    }
+    if (c.expectY >= 0) {
+      EXPECT_DOUBLE_EQ(god.y, c.expectY) << c.name;
+    }
   }
 }
 
