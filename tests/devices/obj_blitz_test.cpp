@@ -77,6 +77,8 @@ TEST(ObjBlitz, RollsEveryRacerThatReachesItInTheFrameOfAHold) {
   EXPECT_EQ(w.get(kBlue, "contAtrat"), 1);
 }
 
+// A racer that reaches a busy officer walks past untested; if it still
+// stands there when the officer is freed, it is rolled then.
 TEST(ObjBlitz, ABusyOfficerLetsNewcomersByUntested) {
   DeviceWorld w({}, {racerOn(kRed, 10, 1), place(kBlue, 600, 600, {{"pos", "4"}}),
                      place(kOfficer, 100, 100, {{"blitz_Vermelho", "1"}})});
@@ -86,6 +88,11 @@ TEST(ObjBlitz, ABusyOfficerLetsNewcomersByUntested) {
   EXPECT_EQ(w.get(kBlue, "BLUE"), 0);
   EXPECT_EQ(w.get(kBlue, "manColision"), 0);
   EXPECT_EQ(w.get(kOfficer, "blitz_Azul"), 0);
+  w.frames(146);
+  EXPECT_EQ(w.get(kOfficer, "blitz_Azul"), 0);
+  w.frames(1);  // red's hold ends and frees the officer before blue's turn
+  EXPECT_EQ(w.get(kOfficer, "blitz_Azul"), 1);
+  EXPECT_NE(w.get(kBlue, "BLUE"), 0);
 }
 
 // A racer that passed and stands on the officer frees it in every frame; the

@@ -108,5 +108,20 @@ TEST(BoxPanel, TellsTheRaceControllerTheRoomHasBoxes) {
   EXPECT_EQ(without.get("obj_Chegada", "mix"), 0);
 }
 
+// A box under the start button: the press opens its panel and starts the
+// race, and the start closes every panel.
+TEST(BoxPanel, TheStartClosesEveryPanel) {
+  constexpr double kRedSlotX = 957, kRedSlotY = 390, kStartX = 41, kStartY = 101;
+  DeviceWorld w({},
+                {place(testing::kRed, 600, 600), place(testing::kBlue, 700, 600),
+                 place("obj_Chegada", 1100, 650), place(ObjMix::kKind, kStartX, kStartY)},
+                presses({{1, {kRedSlotX, kRedSlotY}}, {3, {kStartX, kStartY}}}));
+  w.frames(3);
+  ASSERT_EQ(w.get("obj_Chegada", "start"), 1);
+  EXPECT_EQ(w.get(ObjMix::kKind, "clicked"), 0);
+  w.frames(1);
+  EXPECT_EQ(w.of(ObjMix::kKind).depth, ObjMix::kDepth);
+}
+
 }  // namespace
 }  // namespace devices
