@@ -18,17 +18,17 @@ inline constexpr MainMenuTexts kMainMenuPortuguese{
     "ATUALMENTE INDISPONÍVEL.",
     471,
     490,
-    {"Estou aumentando a resolução do jogo para Full HD.",
+    {"Estou levando a resolução do jogo para Full HD.",
      "Sei de um erro de profundidade de desenho nas fases com pontes. Ele não atrapalha o jogo.",
-     "Estou melhorando a tradução para o inglês.", "Estou compondo uma música nova para o jogo."}};
+     "Estou melhorando a tradução para o inglês.", "Faço uma música nova."}};
 
 inline constexpr MainMenuTexts kMainMenuEnglish{
     "spr_ENG_Play",
     "CURRENTLY UNAVAILABLE.",
     376,
     488,
-    {"I am raising the game's resolution to full HD.",
+    {"I am raising the resolution to full HD.",
      "I know of a drawing-depth fault in the stages with bridges. It does not affect play.",
-     "I am improving the English translation.", "I am writing a new music track for the game."}};
+     "I am improving the English translation.", "I am making new music."}};
 
 }  // namespace frontend

@@ -246,7 +246,13 @@ SCENES = [
 ]
 
 
+def labels_last(ops):
+    """Labels go over the scene. The painter also joins an arc to the point
+    where the previous text ended, so no circle may follow a text."""
+    return [op for op in ops if "text" not in op] + [op for op in ops if "text" in op]
+
+
 def help_pages():
     assert len(SCENES) == len(FRAMES)
-    return [[page(pt, en, scene(i, count)) for i in range(count)]
+    return [[labels_last(page(pt, en, scene(i, count))) for i in range(count)]
             for (pt, en, scene), count in zip(SCENES, FRAMES)]

@@ -38,14 +38,19 @@ sprite("spr_Fundo", (1280, 720), (0, 0), [[
 sprite("spr_Fundo_Escuro", (1280, 720), (0, 0), [[
     {"gradient": [0, 0, 1280, 720], "from": "#1b2140", "to": "#0b0e1c", "vertical": True},
     *maze_pattern(1280, 720, "#2a3260")]])
+# The credits: mid-toned, so that the joystick's black rings and the names in
+# every colour of the cycle show on it.
+sprite("spr_Fundo_Creditos", (1280, 720), (0, 0), [[
+    {"gradient": [0, 0, 1280, 720], "from": "#8a98b8", "to": "#56627f", "vertical": True},
+    *maze_pattern(1280, 720, "#9aa7c4")]])
 sprite("spr_Splash", (820, 320), (410, 160), [[
     text("PARDELUME", 410, 120, 120, fill="#f6e7b8"),
     *[ball(170 + i * 68, 250, c, 22) for i, c in enumerate(BALLS)]]])
 
 # --- main menu ---------------------------------------------------------------
 
-sprite("spr_Txt_Pardelume", (720, 200), (0, 0), [[
-    text("PARDELUME", 8, 80, 116, fill="#3b2a14", align="left"),
+sprite("spr_Txt_Pardelume", (900, 200), (0, 0), [[
+    text("PARDELUME", 8, 80, 112, fill="#3b2a14", align="left"),
     *[ball(40 + i * 60, 172, c, 18) for i, c in enumerate(BALLS)]]])
 sprite("spr_Txt_KW", (200, 60), (0, 0), [[
     rect(2, 2, 76, 56, fill="#3b2a14", radius=10),
@@ -65,12 +70,15 @@ sprite("spr_Btn_Online", (386, 150), (193, 110), [
 
 
 def gear(cx, cy, r, teeth, fill, dark):
+    # Each tooth is a flat-topped step out of the rim: four corners per tooth.
     points = []
-    for i in range(teeth * 2):
-        a = math.pi * i / teeth
-        rr = r if i % 2 == 0 else r * 0.78
-        points.append((round(cx + rr * math.cos(a), 1), round(cy + rr * math.sin(a), 1)))
-    return [poly(points, fill=fill, stroke=dark, width=3), circle(cx, cy, r * 0.32, fill=PAPER)]
+    for i in range(teeth):
+        base = 2 * math.pi * i / teeth
+        for offset, radius in ((-0.36, 0.74), (-0.2, 1.0), (0.2, 1.0), (0.36, 0.74)):
+            a = base + offset * 2 * math.pi / teeth
+            points.append((round(cx + r * radius * math.cos(a), 1),
+                           round(cy + r * radius * math.sin(a), 1)))
+    return [poly(points, fill=fill, stroke=dark, width=3), circle(cx, cy, r * 0.3, fill="#5c6270")]
 
 
 sprite("spr_Btn_Config", (100, 116), (0, 0), [[
