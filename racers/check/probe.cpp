@@ -152,10 +152,7 @@ class Prober {
       if (i.kind.starts_with("obj_Bola") || !kinds_.find(i.kind)) continue;
       probe.instances.push_back(i);
       // The stand-ins hold none of the real kinds' settings.
-      if (roles_.count(i.kind) && roles_.at(i.kind).second == 0 &&
-          roles_.at(i.kind).first == Role::Decision && i.kind != "obj_Painting" &&
-          i.kind != "obj_Shadow")
-        probe.instances.back().settings.clear();
+      if (isStandIn(i.kind)) probe.instances.back().settings.clear();
     }
     firstRacer_ = static_cast<int>(probe.instances.size());
     for (size_t k = 0; k < runs_.size(); ++k) {
@@ -176,6 +173,13 @@ class Prober {
     for (engine::InstanceSpec& i : probe.instances)
       if (i.kind == "obj_A") i.settings["pos_teleport"] = std::to_string(teleportHeading());
     return probe;
+  }
+
+  static bool isStandIn(const std::string& kind) {
+    for (const char* k : {"obj_Chegada", "obj_Mix", "obj_Blitz", "obj_Pista", "obj_Cannon",
+                          "obj_Morte", "obj_A", "obj_B"})
+      if (kind == k) return true;
+    return false;
   }
 
   int teleportHeading() const {
