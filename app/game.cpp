@@ -32,7 +32,7 @@ struct Game::Impl {
       : options(std::move(opts)), assets(findAssets(options.assetsDir)) {
     loadSprites(sprites, assets / "sprites");
     racers::registerRoomLoaders(rooms);
-    if (std::filesystem::is_directory(assets / "rooms")) rooms.addDirectory(assets / "rooms");
+    rooms.addDirectory(assets / "rooms");
     ini = std::make_unique<engine::IniStore>(userDataFolder(options.dataDir));
     registerGameKinds(kinds);
     platform = std::make_unique<GamePlatform>(options, assets, sprites);

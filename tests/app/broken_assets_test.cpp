@@ -33,6 +33,8 @@ TEST(BrokenAssets, TheErrorNamesTheFileAndNothingCrashes) {
        "sprites.json"},
       {"sprites folder missing", [](const auto& a) { std::filesystem::remove_all(a / "sprites"); },
        "sprites"},
+      {"rooms folder missing", [](const auto& a) { std::filesystem::remove_all(a / "rooms"); },
+       "room folder"},
   };
   for (const Case& c : cases) {
     TempFolder folder;

@@ -83,6 +83,7 @@ std::filesystem::path makeAssets() {
   if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the sprite tool failed: " << command;
   std::ofstream(folder / "fonts.json")
       << R"({"font_Fonte": {"file": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "size": 20}})";
+  std::filesystem::create_directories(folder / "rooms");  // the test rooms are made in code
   std::filesystem::create_directories(folder / "sounds");
   writeClick(folder / "sounds" / "snd_TestClick.wav");
   return folder.path();
