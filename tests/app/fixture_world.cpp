@@ -20,6 +20,7 @@ void ObjTestDie::create() {
 void ObjTestDie::step() {
   rt().random().reseed();
   roll = rt().random().irandom(1000);
+  if (rt().input().leftHeld()) ++heldFrames;
 }
 
 // Its own box, a ball turned, scaled and tinted about its origin, and a
@@ -51,6 +52,7 @@ void ObjTestDie::gameClose() {
 void ObjTestDie::fields(engine::Fields& f) {
   f("roll", roll);
   f("presses", presses);
+  f("heldFrames", heldFrames);
   f("runsBefore", runsBefore);
 }
 

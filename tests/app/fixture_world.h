@@ -29,6 +29,7 @@ class ObjTestDie : public engine::Instance {
 
   int roll = 0;
   int presses = 0;
+  int heldFrames = 0;
   double runsBefore = 0;
 };
 

@@ -85,6 +85,27 @@ TEST(HeadlessRun, APressCountsOnlyOverTheInstancesBox) {
   }
 }
 
+TEST(HeadlessRun, AScriptedPressStaysHeldUntilItsRelease) {
+  struct Case {
+    const char* script;
+    int held;
+  };
+  const Case cases[] = {
+      {"2 press 10 10\n5 release\n", 3},                // frames 2, 3 and 4
+      {"2 press 10 10\n2 release\n", 1},                // a click within one frame
+      {"2 press 10 10\n", 9},                           // never released: to the end
+      {"2 move 10 10\n4 release\n", 0},                 // no press, nothing held
+      {"2 press 10 10\n3 move 50 50\n6 release\n", 4},  // dragging keeps it down
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    app::GameOptions options = headlessOptions(folder, 10);
+    options.script = app::parseScript(c.script, "script");
+    const json dump = runAndDump(options);
+    EXPECT_EQ(dump["instances"][0]["fields"]["heldFrames"], c.held) << c.script;
+  }
+}
+
 TEST(HeadlessRun, AScriptedCloseEndsTheGameThroughItsCloseHandlers) {
   TempFolder folder;
   app::GameOptions options = headlessOptions(folder, 100);
