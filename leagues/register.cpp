@@ -1,7 +1,25 @@
 #include "leagues/register.h"
 
-namespace leagues {
+#include "leagues/obj_ini.h"
 
-void registerKinds(engine::KindRegistry& kinds) { (void)kinds; }
+namespace leagues {
+namespace {
+
+// The league object draws the maze picture as the room's backdrop, so it lies
+// beneath the racers and devices (depths -1 to -10).
+constexpr int kBackdropDepth = 100;
+
+template <class T>
+void addLeague(engine::KindRegistry& kinds) {
+  engine::KindOptions options;
+  options.depth = kBackdropDepth;
+  kinds.add<T>(T::kKind, std::move(options));
+}
+
+}  // namespace
+
+void registerKinds(engine::KindRegistry& kinds) {
+  addLeague<ObjIni>(kinds);
+}
 
 }  // namespace leagues
