@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <span>
 
@@ -18,7 +19,7 @@ class Dice {
 struct SpeedLuck {
   int speed = 0;
   int luck = 0;
-  bool operator==(const SpeedLuck&) const = default;
+  auto operator<=>(const SpeedLuck&) const = default;
 };
 
 // The draw kinds that league tables are written in. Each takes its draws
