@@ -1,0 +1,130 @@
+#include "tests/leagues/league_world.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "leagues/initial_table.h"
+#include "leagues/kind_fields.h"
+
+namespace leagues::testing {
+namespace {
+
+std::filesystem::path freshFolder() {
+  static int serial = 0;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("pardelume-leagues-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+std::string stageRoom(int stage) {
+  char name[32];
+  std::snprintf(name, sizeof name, "room_Ini_%02d", stage);
+  return name;
+}
+
+int racersOf(int stage) {
+  return initialRacerCount(stage);
+}
+
+LeagueWorld::LeagueWorld(int stage, std::map<std::string, double> ini,
+                         std::vector<app::ScriptEvent> script, std::uint64_t seed)
+    : dir_(freshFolder()) {
+  ini.try_emplace("choice", kInitialLeague);
+  ini.try_emplace("fase", stage);
+  {
+    std::ofstream out(dir_ / "info.ini");
+    out << "[var]\n";
+    for (const auto& [key, value] : ini) out << key << "=" << value << "\n";
+  }
+  app::GameOptions options;
+  options.headless = true;
+  // A stage number outside the league still needs a room to be played in.
+  options.room = stageRoom(isStage(stage) ? stage : 1);
+  options.seed = seed;
+  options.dataDir = dir_;
+  options.script = std::move(script);
+  game_ = std::make_unique<app::Game>(options);
+  game_->start();
+}
+
+LeagueWorld::~LeagueWorld() {
+  game_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+bool LeagueWorld::frames(int n) {
+  for (int i = 0; i < n; ++i)
+    if (!game_->frame()) return false;
+  return true;
+}
+
+ObjIni& LeagueWorld::ini() const {
+  ObjIni* league = game_->runtime().first<ObjIni>();
+  if (!league) throw std::runtime_error("no obj_Ini in the room");
+  return *league;
+}
+
+double LeagueWorld::get(const std::string& kind, const std::string& field) const {
+  return KindFields(game_->runtime(), kind).get(field);
+}
+
+double LeagueWorld::file(const std::string& key) const {
+  return game_->runtime().ini().read(key, -1);
+}
+
+std::vector<engine::DrawCall> LeagueWorld::spriteDraws(const std::string& sprite,
+                                                       engine::Layer layer) const {
+  std::vector<engine::DrawCall> out;
+  for (const engine::DrawCall& c : game_->lastDraws())
+    if (c.type == engine::DrawCall::Type::Sprite && c.layer == layer && c.sprite == sprite)
+      out.push_back(c);
+  return out;
+}
+
+int LeagueWorld::roomBuilds() const {
+  return static_cast<int>(game_->runtime().roomChanges().size());
+}
+
+app::ScriptEvent pressAt(long frame, double x, double y) {
+  app::ScriptEvent e;
+  e.type = app::ScriptEvent::Type::Press;
+  e.frame = frame;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+
+app::ScriptEvent releaseAt(long frame) {
+  app::ScriptEvent e;
+  e.type = app::ScriptEvent::Type::Release;
+  e.frame = frame;
+  return e;
+}
+
+app::ScriptEvent keyAt(long frame, engine::Key key) {
+  app::ScriptEvent e;
+  e.type = app::ScriptEvent::Type::Key;
+  e.frame = frame;
+  e.key = key;
+  return e;
+}
+
+Point redSlot(int racers) {
+  switch (racers) {
+    case 2:
+      return {957, 390};
+    case 4:
+      return {904, 390};
+    default:
+      return {1119, 335};
+  }
+}
+
+}  // namespace leagues::testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/runtime.h"
+#include "leagues/obj_ini.h"
+
+namespace leagues::testing {
+
+// A stage room of the game run headless, entered as the selection screen
+// enters it: "choice" and "fase" in an "info.ini" of its own, plus `ini`.
+class LeagueWorld {
+ public:
+  LeagueWorld(int stage, std::map<std::string, double> ini = {},
+              std::vector<app::ScriptEvent> script = {}, std::uint64_t seed = 7);
+  ~LeagueWorld();
+
+  engine::Runtime& rt() { return game_->runtime(); }
+  app::Game& game() { return *game_; }
+  // Runs n frames; false once the game has ended.
+  bool frames(int n = 1);
+
+  ObjIni& ini() const;  // the room's league object
+  double get(const std::string& kind, const std::string& field) const;
+  double file(const std::string& key) const;  // "info.ini", -1 when missing
+  // Sprite draws of the last frame in the given layer.
+  std::vector<engine::DrawCall> spriteDraws(const std::string& sprite, engine::Layer layer) const;
+  int roomBuilds() const;  // entries into the stage room so far
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<app::Game> game_;
+};
+
+std::string stageRoom(int stage);  // room_Ini_NN
+int racersOf(int stage);
+
+app::ScriptEvent pressAt(long frame, double x, double y);
+app::ScriptEvent releaseAt(long frame);
+app::ScriptEvent keyAt(long frame, engine::Key key);
+
+// Screen points of the head-up display that the scripts press.
+struct Point {
+  double x, y;
+};
+inline constexpr Point kStartButton{40, 100};
+Point redSlot(int racers);  // the RED racer's slot in the layout for 2, 4 or 8 racers
+inline constexpr Point kEmptyScreen{640, 700};
+
+}  // namespace leagues::testing
