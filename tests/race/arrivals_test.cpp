@@ -203,6 +203,24 @@ TEST(Arrivals, RaceWhereEveryRacerDiesEndsInTheFrameOfTheLastDeath) {
   for (const auto& d : g.draws()) EXPECT_FALSE(d.layer == engine::Layer::Gui && d.x == 105);
 }
 
+// The maze's own death squares leave the end of the race to the controller.
+TEST(Arrivals, RealDeathSquaresEndARaceWhoseRacersAllDie) {
+  Stage s = stageOf(2, 1, {0, 8, 4});
+  engine::RoomData room = stageRoom(s);
+  room.instances.insert(room.instances.begin() + 3, {"obj_Morte", 300, kLaneY, {}});
+  s.room = room;
+  RaceGame g(s);
+  g.click(2, 957, 610).click(3, 40, 100).start();
+  g.runToRaceEnd(600);
+  ObjChegada& c = g.chegada();
+  EXPECT_EQ(c.fim, 1);
+  EXPECT_EQ(c.ordem[8], "RED");
+  EXPECT_EQ(c.ordem[7], "BLUE");
+  EXPECT_EQ(c.statESC, 1);
+  EXPECT_EQ(c.vitoria, 0);
+  EXPECT_EQ(g.guiSprites("spr_Btn_Restart").size(), 1u);
+}
+
 TEST(RaceClock, StandsUntilTheStartThenCountsTicks) {
   RaceGame g(stageOf(2, 1, {0, 1, 1}));
   g.click(2, 957, 390).click(40, 40, 100).start().runTo(39);
