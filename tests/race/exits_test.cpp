@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                  counters({{"msgs", 1}, {"rank", -5}, {"currentFase", 4}})},
         ExitCase{"space lost below frontier", Way::Space, Moment::LostEnded, false, 1, "",
                  counters({{"msgs", 1}, {"rank", -5}, {"currentFase", 7}})},
+        ExitCase{"space lost at frontier", Way::Space, Moment::LostEnded, true, 0, "",
+                 counters({{"msgs", 1}, {"rank", -105}, {"currentFase", 3}})},
         // Enter: only after a won bet; the continuation.
         ExitCase{"enter before start", Way::Enter, Moment::BeforeStart, true, 1, "-", kUntouched},
         ExitCase{"enter lost", Way::Enter, Moment::LostEnded, true, 1, "-", kUntouched},
@@ -169,6 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"enter won ended below frontier", Way::Enter, Moment::WonEnded, false, 1,
                  "room_SelectFases",
                  counters({{"msgs", 0}, {"fase_initial", 4}, {"gamb", 2}, {"currentFase", 7}})},
+        ExitCase{
+            "enter won ended at frontier", Way::Enter, Moment::WonEnded, true, 0,
+            "room_SelectFases",
+            counters(
+                {{"msgs", 0}, {"fase_initial", 4}, {"gamb", 2}, {"currentFase", 4}, {"rank", -5}})},
         // Results buttons: only once the race is over.
         ExitCase{"back before start", Way::Back, Moment::BeforeStart, true, 1, "-", kUntouched},
         ExitCase{"back won at frontier", Way::Back, Moment::WonEnded, true, 1, "room_SelectFases",
@@ -179,6 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
                            {"gamb", kUnwritten}})},
         ExitCase{"back lost at frontier", Way::Back, Moment::LostEnded, true, 0, "room_SelectFases",
                  counters({{"msgs", 1}, {"rank", -105}, {"currentFase", 3}})},
+        ExitCase{"back won below frontier", Way::Back, Moment::WonEnded, false, 1,
+                 "room_SelectFases", counters({{"msgs", 1}, {"rank", -5}, {"currentFase", 7}})},
+        ExitCase{"restart lost below frontier", Way::Restart, Moment::LostEnded, false, 0, "",
+                 counters({{"msgs", 1}, {"rank", -5}, {"currentFase", 7}})},
+        ExitCase{
+            "next won below frontier", Way::Next, Moment::WonEnded, false, 1, "room_SelectFases",
+            counters(
+                {{"msgs", 0}, {"fase_initial", 4}, {"gamb", 2}, {"currentFase", 7}, {"rank", -5}})},
         ExitCase{"restart lost at frontier", Way::Restart, Moment::LostEnded, true, 1, "",
                  counters({{"msgs", 1}, {"rank", -105}, {"currentFase", 3}})},
         ExitCase{"restart after a win is not offered", Way::Restart, Moment::WonEnded, true, 1, "-",
@@ -193,6 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Closing the game: settles, writes, stays.
         ExitCase{"close before start at frontier", Way::Close, Moment::BeforeStart, true, 1, "-",
                  counters({{"msgs", 1}, {"rank", -105}, {"currentFase", 3}})},
+        ExitCase{"close won running at frontier", Way::Close, Moment::WonRunning, true, 1, "-",
+                 counters({{"msgs", 1}, {"rank", -5}, {"currentFase", 3}})},
+        ExitCase{"close lost below frontier", Way::Close, Moment::LostEnded, false, 0, "-",
+                 counters({{"msgs", 1}, {"rank", -5}, {"currentFase", 7}})},
         ExitCase{"close won ended at frontier", Way::Close, Moment::WonEnded, true, 1, "-",
                  counters({{"msgs", 1}, {"rank", -5}, {"currentFase", 4}})}),
     [](const ::testing::TestParamInfo<ExitCase>& info) {
@@ -228,6 +247,33 @@ TEST(ExitsInOneFrame, OnlyTheFirstSettles) {
       clicks += s.sound == "snd_Click" || s.sound == "snd_Restart";
     EXPECT_EQ(clicks, 1) << c.name;
   }
+}
+
+// Winning the last stage at the frontier unlocks everything and leads to the
+// credits; from then on no exit changes the score or the frontier.
+TEST(Exits, LastStageOfTheLastLeagueLeadsToTheCredits) {
+  Stage s = twoRacerStage();
+  s.league.choice = 8;
+  s.league.fase = 10;
+  const std::map<std::string, double> file{{"choice", 8}, {"fase", 10}, {"currentFase", 80}};
+  long end = 0;
+  {
+    RaceGame probe(s, file);
+    probe.click(2, 957, 390).click(3, 40, 100).start();
+    end = probe.runToRaceEnd();
+  }
+  RaceGame g(s, file);
+  g.click(2, 957, 390).click(3, 40, 100).key(end + 1, Key::Enter).start().runTo(end + 1);
+  EXPECT_EQ(g.ini("currentFase"), 81);
+  EXPECT_EQ(g.ini("choice"), 8);
+  EXPECT_EQ(g.ini("fase_legendary"), 10);
+  EXPECT_EQ(g.ini("gamb"), 3);
+
+  RaceGame after(s, {{"choice", 8}, {"fase", 10}, {"currentFase", 81}, {"rank", -3}});
+  after.key(2, Key::Space).start().runTo(2);
+  EXPECT_TRUE(after.restarted());
+  EXPECT_EQ(after.ini("rank"), -3);
+  EXPECT_EQ(after.ini("currentFase"), 81);
 }
 
 TEST(Exits, SpaceWaitsForTheTutorialPopUpToClose) {
