@@ -7,12 +7,12 @@
 #include "race/racers_present.h"
 #include "race/slot_layout.h"
 #include "race/sounds.h"
+#include "racers/obj_shadow.h"
 
 namespace race {
 namespace {
 
 constexpr PressBox kStartButton{11, 71, 71, 131};
-constexpr const char* kShadowKind = "obj_Shadow";
 constexpr const char* kMixKind = "obj_Mix";
 
 }  // namespace
@@ -39,14 +39,14 @@ void ObjChegada::pressRacerSlot(double px, double py) {
 // under a bridge stays drawn under it; the bridge keeps the depth it gets
 // back when it comes out.
 void ObjChegada::setDepthsAfterSlotPress(int pressed) {
-  const bool bridges = cont == 8 && kindPresent(rt(), kShadowKind);
+  const bool bridges = cont == 8 && rt().exists<racers::ObjShadow>();
   auto place = [&](int index) {
-    const common::Colour& c = common::colour(index);
     const int depth = index == pressed ? -4 : -3;
     racers::ObjBola* racer = racerOf(rt(), index);
     if (!racer) return;
     if (bridges && racer->shadow == 1) {
-      writeKind(rt(), kShadowKind, c.lower, depth);
+      // Every bridge cell holds the store.
+      rt().each<racers::ObjShadow>([&](racers::ObjShadow& s) { s.depthOf[index - 1] = depth; });
     } else {
       racer->depth = depth;
     }

@@ -6,6 +6,8 @@
 #include "common/heading.h"
 #include "race/field_access.h"
 #include "race_harness.h"
+#include "racers/obj_bola.h"
+#include "racers/obj_shadow.h"
 
 namespace race::testing {
 namespace {
@@ -205,6 +207,36 @@ TEST(Start, DecideAtLevelFiveSetsEveryThreshold) {
   engine::Instance* red = g.rt().first("obj_BolaVermelha");
   EXPECT_EQ(readField(*red, "manInt").value_or(-1), 1);
   EXPECT_EQ(readField(*red, "limit").value_or(-1), 10);
+}
+
+}  // namespace
+}  // namespace race::testing
+
+namespace race::testing {
+namespace {
+
+// A racer under a bridge stays drawn under it; the bridge keeps the depth it
+// gives the racer back as it comes out.
+TEST(RacerSlots, RacerUnderABridgeKeepsItsDepthAndTheBridgeStoresTheNewOne) {
+  Stage s;
+  s.racers = 8;
+  engine::RoomData room = stageRoom(s);
+  room.instances.insert(room.instances.begin() + 9, {"obj_Shadow", 1500, 900, {}});
+  s.room = room;
+  RaceGame g(s);
+  g.click(3, 1119, 555).click(5, 1119, 335).start().runTo(2);  // BLUE, then RED
+  auto* blue = static_cast<racers::ObjBola*>(g.rt().first("obj_BolaAzul"));
+  blue->shadow = 1;
+  blue->depth = -1;
+  g.runTo(3);
+  auto* store = g.rt().first<racers::ObjShadow>();
+  EXPECT_EQ(blue->depth, -1);
+  EXPECT_EQ(store->depthOf[1], -4);
+  EXPECT_EQ(g.rt().first("obj_BolaVermelha")->depth, -3);
+  g.runTo(5);
+  EXPECT_EQ(blue->depth, -1);
+  EXPECT_EQ(store->depthOf[1], -3);
+  EXPECT_EQ(g.rt().first("obj_BolaVermelha")->depth, -4);
 }
 
 }  // namespace
