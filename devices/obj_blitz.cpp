@@ -50,9 +50,8 @@ void ObjBlitz::holdOrRelease(racers::ObjBola& racer) {
   if (racer.policeState == kReleased) {
     racer.launch();
     // Tested in every frame of release, so a racer that passes with its
-    // count already at the threshold learns as well. A threshold of 0 means
-    // the racer does not learn: a racer that never failed gets no step.
-    if (racer.limit > 0 && racer.contAtrat == racer.limit) racer.upgradeAtrat = 1;
+    // count already at the threshold learns as well.
+    if (racer.contAtrat == racer.limit) racer.upgradeAtrat = 1;
   }
 }
 

@@ -143,15 +143,5 @@ TEST(ObjBlitz, NumbersOfficersFromTheirCounter) {
   EXPECT_EQ(w.ini("contador"), 3);
 }
 
-// A threshold of 0 means no learning: passing the officer without a hold
-// teaches nothing.
-TEST(ObjBlitz, ARacerThatDoesNotLearnGetsNoStepForPassing) {
-  DeviceWorld w({}, {racerOn(kRed, 1, 100, 0), officerWithRollsDrawn()});
-  w.frames(3);
-  EXPECT_EQ(w.get(kRed, "RED"), ObjBlitz::kReleased);
-  EXPECT_EQ(w.get(kRed, "contAtrat"), 0);
-  EXPECT_EQ(w.get(kRed, "upgradeAtrat"), 0);
-}
-
 }  // namespace
 }  // namespace devices
