@@ -1,5 +1,6 @@
 #include "racers/check/probe.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -238,17 +239,19 @@ class Prober {
     r.contacts.clear();
     engine::Instance& racer = *instanceOf(r);
     checkFamilies(r, contacts);
-    bool onReset = false, onRearm = false, onDecider = false;
+    bool onReset = false, onRearm = false;
     for (const Contact& c : contacts) {
       onReset |= c.role == Role::Reset;
       onRearm |= c.role == Role::Rearm;
-      onDecider |= c.role == Role::Decision && c.other->id() == r.decider;
       if (inCell(*c.other, r.to)) r.reachedTo = true;
     }
     for (const Contact& c : contacts) {
       if (c.role == Role::Decision) decision(r, c, onReset);
       if (c.role == Role::ForcedTurn && inCell(*c.other, r.to)) forcedTurn(r, c);
     }
+    bool onDecider = std::any_of(contacts.begin(), contacts.end(), [&](const Contact& c) {
+      return c.role == Role::Decision && c.other->id() == r.decider;
+    });
     if (onRearm && onDecider)
       fault(cellOf(r.decider), Rule::RearmPastDecision, r,
             "a re-arm marker touched while still on the decision");

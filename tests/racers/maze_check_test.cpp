@@ -1,14 +1,19 @@
 // The maze checker: compiled fixture mazes keep every room rule, and rooms
 // made to break a rule are rejected naming room, cell and rule.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/room.h"
 #include "racers/check/probe.h"
+#include "racers/check/probe_world.h"
 #include "racers/check/room_graph.h"
 #include "racers/maze/compiler.h"
+#include "racers/maze/geometry.h"
+#include "racers/maze/maze.h"
 #include "racers/maze/maze_loader.h"
 #include "racers/register.h"
 
@@ -29,18 +34,137 @@ std::string describe(const std::vector<Fault>& faults) {
   return out.str();
 }
 
-class CompiledFixture : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(CompiledFixture, KeepsEveryRoomRule) {
-  racers::maze::Maze maze = racers::readMazeFile(fixture(GetParam()));
-  engine::RoomData room = racers::maze::compile(maze);
-  std::optional<racers::maze::Maze> graph = racers::check::mazeOf(room);
-  ASSERT_TRUE(graph);
-  std::vector<Fault> faults = racers::check::probeRoom(room, *graph);
-  EXPECT_TRUE(faults.empty()) << describe(faults);
+// The probe works with the boxes the maze geometry was made for; the game
+// draws and collides with the manifest's. They must be the same.
+TEST(MazeChecker, ProbesWithTheBoxesOfTheGamesOwnSprites) {
+  std::ifstream in(std::filesystem::path(PARDELUME_TEST_FIXTURES) / ".." / ".." / "assets" /
+                   "sprites" / "racers.json");
+  nlohmann::json manifest = nlohmann::json::parse(in);
+  engine::SpriteLibrary probe;
+  racers::check::addProbeSprites(probe);
+  int compared = 0;
+  for (const auto& [name, sprite] : probe.all()) {
+    if (!manifest.contains(name)) continue;
+    const nlohmann::json& m = manifest[name];
+    ++compared;
+    EXPECT_EQ(m["size"][0].get<int>(), sprite.width) << name;
+    EXPECT_EQ(m["origin"][0].get<double>(), sprite.xorigin) << name;
+    EXPECT_EQ(m["origin"][1].get<double>(), sprite.yorigin) << name;
+    const nlohmann::json& box = m["box"];
+    EXPECT_EQ((std::array<double, 4>{box[0], box[1], box[2], box[3]}),
+              (std::array<double, 4>{sprite.box.left, sprite.box.top, sprite.box.right,
+                                     sprite.box.bottom}))
+        << name;
+  }
+  EXPECT_GT(compared, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CompiledFixture,
-                         ::testing::Values("corners.maze", "forks.maze", "features.maze"));
+}  // namespace
+
+namespace {
+
+namespace geo = racers::maze::geometry;
+
+// A T at 1,0 (prefers right, toward the corner at 2,0 and the finish below it)
+// and a dead end below the T.
+const char* kBase = "start right\nmaze\nS-o-o\n  | |\n  o F\n";
+
+engine::InstanceSpec logic(const std::string& kind, const geo::Rect& r) {
+  return {kind,
+          r.left,
+          r.top,
+          {{"xscale", std::to_string(r.width() / geo::kLogicSprite)},
+           {"yscale", std::to_string(r.height() / geo::kLogicSprite)}}};
+}
+
+bool at(const engine::InstanceSpec& i, const std::string& kind, const geo::Rect& r) {
+  return i.kind == kind && i.x == r.left && i.y == r.top;
+}
+
+struct Breakage {
+  const char* what;
+  void (*mutate)(engine::RoomData&);
+  const char* fault;  // expected in the checker's report
+};
+
+void eraseWhere(engine::RoomData& room, const std::string& kind, const geo::Rect& r) {
+  std::erase_if(room.instances, [&](const engine::InstanceSpec& i) { return at(i, kind, r); });
+}
+
+const Breakage kBreakages[] = {
+    {"no cell reset between the T and the corner",
+     [](engine::RoomData& room) {
+       eraseWhere(room, "obj_CellReset", geo::linkBand({1, 0}, 4, geo::kLinkReset));
+     },
+     "cell 2,0: rule 1, one decision per cell"},
+    {"the T's markers before the link's cell reset",
+     [](engine::RoomData& room) {
+       for (engine::InstanceSpec& i : room.instances)
+         if (i.kind.starts_with("obj_Caso") || i.kind.starts_with("obj_Lulu"))
+           if (at(i, i.kind, geo::linkBand({0, 0}, 4, geo::kZoneFar)))
+             i.x = geo::linkBand({0, 0}, 4, {10, 26}).left;
+     },
+     "cell 1,0: rule 2, markers after the cell reset and before the decision"},
+    {"a cell reset reaching into the T's trigger",
+     [](engine::RoomData& room) {
+       room.instances.push_back(logic("obj_CellReset", geo::fromSide({1, 0}, 3, {0, 48}, 20)));
+     },
+     "cell 1,0: rule 3, no decision on a cell reset"},
+    {"a re-arm marker on the corner",
+     [](engine::RoomData& room) {
+       room.instances.push_back(logic("obj_Sprint", geo::fromSide({2, 0}, 4, {0, 48}, 20)));
+     },
+     "cell 2,0: rule 4, re-arm only past the decision"},
+    {"two preferred exits at once before the T",
+     [](engine::RoomData& room) {
+       room.instances.push_back(logic("obj_Lulu_1", geo::linkBand({0, 0}, 4, geo::kZoneFar)));
+     },
+     "cell 1,0: rule 5, one marker of a family at a time"},
+    {"no corner trigger",
+     [](engine::RoomData& room) {
+       std::erase_if(room.instances, [](const engine::InstanceSpec& i) {
+         return i.kind.starts_with("obj_Corner");
+       });
+     },
+     "cell 2,0: racers stay inside the corridors"},
+};
+
+TEST(MazeChecker, PassesEveryCompiledRoomFile) {
+  engine::RoomLibrary rooms;
+  racers::registerRoomLoaders(rooms);
+  rooms.addDirectory(std::filesystem::path(PARDELUME_TEST_FIXTURES) / "racers");
+  std::ostringstream out;
+  EXPECT_EQ(racers::checkRooms(rooms, out), 0) << out.str();
+}
+
+TEST(MazeChecker, NamesRoomCellAndRuleOfEachBrokenRule) {
+  for (const Breakage& b : kBreakages) {
+    engine::RoomData room = racers::maze::compile(racers::maze::parseMaze(kBase, "base.maze"));
+    room.name = "room_Broken";
+    b.mutate(room);
+    engine::RoomLibrary rooms;
+    rooms.add(room);
+    std::ostringstream out;
+    EXPECT_EQ(racers::checkRooms(rooms, out), 1) << b.what;
+    EXPECT_NE(out.str().find(std::string("room_Broken: ") + b.fault), std::string::npos)
+        << b.what << ":\n"
+        << out.str();
+  }
+}
+
+TEST(MazeChecker, ReportsARoomFileThatCannotBeRead) {
+  auto dir =
+      std::filesystem::temp_directory_path() / ("pardelume-badmaze-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "room_Bad.maze") << "maze\nS-o\n";
+  engine::RoomLibrary rooms;
+  racers::registerRoomLoaders(rooms);
+  rooms.addDirectory(dir);
+  std::ostringstream out;
+  EXPECT_EQ(racers::checkRooms(rooms, out), 1);
+  EXPECT_NE(out.str().find("room_Bad: "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("exactly one finish"), std::string::npos) << out.str();
+  std::filesystem::remove_all(dir);
+}
 
 }  // namespace
