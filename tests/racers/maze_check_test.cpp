@@ -22,18 +22,6 @@ namespace {
 using racers::check::Fault;
 using racers::check::Rule;
 
-std::filesystem::path fixture(const std::string& name) {
-  return std::filesystem::path(PARDELUME_TEST_FIXTURES) / "racers" / name;
-}
-
-std::string describe(const std::vector<Fault>& faults) {
-  std::ostringstream out;
-  for (const Fault& f : faults)
-    out << racers::maze::describe(f.cell) << ": " << racers::check::ruleName(f.rule) << ": "
-        << f.what << "\n";
-  return out.str();
-}
-
 // The probe works with the boxes the maze geometry was made for; the game
 // draws and collides with the manifest's. They must be the same.
 TEST(MazeChecker, ProbesWithTheBoxesOfTheGamesOwnSprites) {
