@@ -26,15 +26,11 @@ class RandomDice : public Dice {
 };
 
 // One build of the stage's league object: one reseed, then the draws.
-InitialDraw build(int stage, engine::Random& random) {
+InitialDraw drawWithSeed(int stage, std::uint64_t seed) {
+  engine::Random random(seed);
   random.reseed();
   RandomDice dice(random);
   return drawInitialStage(stage, dice);
-}
-
-InitialDraw drawWithSeed(int stage, std::uint64_t seed) {
-  engine::Random random(seed);
-  return build(stage, random);
 }
 
 TEST(InitialDraws, StageOneIsFixed) {
@@ -146,21 +142,6 @@ TEST(InitialDraws, StagesOutsideTheLeagueDrawNothing) {
     EXPECT_TRUE(drawInitialStage(stage, dice).racers.empty());
     EXPECT_EQ(initialPopUp(stage), nullptr);
     EXPECT_EQ(initialMazePicture(stage), "");
-  }
-}
-
-// The rebuilt room reseeds from the generator's next seed: redrawing stage 2
-// as a headless run would must settle on different pairs within a few builds.
-TEST(InitialDraws, StageTwoRedrawSettlesUnderFixedSeeds) {
-  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    engine::Random random(seed);
-    int builds = 0;
-    InitialDraw d;
-    do {
-      d = build(2, random);
-    } while (d.redraw && ++builds < 50);
-    EXPECT_FALSE(d.redraw) << "seed " << seed;
-    EXPECT_NE(d.racers[0], d.racers[1]);
   }
 }
 

@@ -175,6 +175,12 @@ TEST(LeagueObject, EveryStageWritesItsRulesAndOnlySpeedAndLuck) {
     EXPECT_EQ(w.get(kChegada, "dir"), dirs[stage - 1]) << "stage " << stage;
     EXPECT_EQ(w.get(kChegada, "decide"), 0);
     EXPECT_EQ(w.get(kChegada, "cont"), racersOf(stage));
+    w.frames(1);
+    for (const engine::DrawCall& c : w.game().lastDraws()) {
+      if (c.type != engine::DrawCall::Type::Text) continue;
+      for (const char* hidden : {"FOC", "ATR", "CAU", "INT"})
+        EXPECT_NE(c.text.rfind(hidden, 0), 0u) << "stage " << stage << " shows " << c.text;
+    }
     for (int k = 1; k <= racersOf(stage); ++k) {
       const std::string racer(common::colour(k).object);
       EXPECT_GE(w.get(racer, "manSpeed"), 1) << racer << " stage " << stage;
