@@ -56,7 +56,6 @@ class Prober {
 
   std::vector<Fault> run() {
     planRuns();
-    if (runs_.empty()) return faults_;
     hooks_.elbowExit = [this](const engine::Instance& r) { return runs_[runOf_.at(r.id())].exit; };
     hooks_.finished = [this](engine::Instance& r, const char*) { finish(r); };
     hooks_.touched = [this](engine::Instance& r, engine::Instance& device) { record(r, device); };
@@ -67,7 +66,25 @@ class Prober {
     racers::registerCollisionHandlers(kinds_);
     addStandIns(kinds_, hooks_);
     addProbeSprites(sprites_);
-    rooms_.add(probeRoom());
+    // One room run per two rows of cells the racers leave: crowds of racers in
+    // one place make every contact search slow.
+    std::vector<Run> all = std::move(runs_);
+    for (size_t begin = 0; begin < all.size();) {
+      size_t end = begin;
+      while (end < all.size() && all[end].from.row / 2 == all[begin].from.row / 2) ++end;
+      runs_.assign(std::make_move_iterator(all.begin() + begin),
+                   std::make_move_iterator(all.begin() + end));
+      race(begin);
+      begin = end;
+    }
+    return faults_;
+  }
+
+ private:
+  void race(size_t batch) {
+    engine::RoomData room = probeRoom();
+    room.name += "#" + std::to_string(batch);
+    rooms_.add(room);
     engine::IniStore ini(std::filesystem::temp_directory_path() / "pardelume-maze-probe");
     NullRenderer renderer;
     NullAudio audio;
@@ -78,7 +95,7 @@ class Prober {
     options.fixedFrameMicros = engine::kTickMicros;
     engine::Runtime rt(kinds_, rooms_, sprites_, ini, {renderer, audio, events, clock}, options);
     rt_ = &rt;
-    rt.start(room_.name);
+    rt.start(room.name);
     launchRacers();
     for (long f = 0; f < kMaxFrames && remaining_ > 0; ++f) {
       rt.runFrame();
@@ -86,10 +103,9 @@ class Prober {
     }
     for (Run& r : runs_)
       if (!r.done) fault(r.to, Rule::ReachesNextCell, r, "a racer never leaves the cell");
-    return faults_;
+    rt_ = nullptr;
   }
 
- private:
   // --- set-up -----------------------------------------------------------------
   void planRuns() {
     for (int row = 0; row < m_.rows; ++row)
@@ -169,7 +185,8 @@ class Prober {
                                  {{"manSpeed", std::to_string(r.speed)},
                                   {"manLucky", "1000"},
                                   {"manFoco", "1000"},
-                                  {"manColision", "1"}}});
+                                  {"manColision", "1"},
+                                  {"visible", "0"}}});
     }
     for (engine::InstanceSpec& i : probe.instances)
       if (i.kind == "obj_A") i.settings["pos_teleport"] = std::to_string(teleportHeading());
@@ -193,6 +210,7 @@ class Prober {
 
   void launchRacers() {
     const auto& all = rt_->instances();
+    runOf_.clear();
     for (size_t k = 0; k < runs_.size(); ++k) {
       auto& racer = static_cast<ObjBola&>(*all[firstRacer_ + k]);
       runOf_[racer.id()] = k;
