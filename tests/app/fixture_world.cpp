@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
 #include <fstream>
 
 #include "engine/fields.h"
 #include "engine/runtime.h"
+#include "test_wav.h"
 
 namespace apptest {
 
@@ -62,21 +61,6 @@ std::filesystem::path buildFolder() {
 
 namespace {
 
-void writeClick(const std::filesystem::path& file) {
-  const int rate = 22050, samples = rate / 10;  // 0.1 s: three ticks
-  std::ofstream out(file, std::ios::binary);
-  auto put = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(char((v >> (8 * i)) & 0xFF));
-  };
-  out.write("RIFF", 4);
-  put(36 + samples * 2, 4);
-  out.write("WAVEfmt ", 8);
-  put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
-  out.write("data", 4);
-  put(samples * 2, 4);
-  for (int i = 0; i < samples; ++i) put(std::uint16_t(std::int16_t(8000 * std::sin(i * 0.3))), 2);
-}
-
 std::filesystem::path makeAssets() {
   static TempFolder folder;
   const std::filesystem::path sprites = folder / "sprites";
@@ -87,7 +71,7 @@ std::filesystem::path makeAssets() {
       << R"({"font_Fonte": {"file": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "size": 20}})";
   std::filesystem::create_directories(folder / "rooms");  // the test rooms are made in code
   std::filesystem::create_directories(folder / "sounds");
-  writeClick(folder / "sounds" / "snd_TestClick.wav");
+  writeWav(folder / "sounds" / "snd_TestClick.wav", 2205);  // 0.1 s: three ticks
   return folder.path();
 }
 

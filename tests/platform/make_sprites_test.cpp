@@ -6,7 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "temp_folder.h"
+#include "tests/app/temp_folder.h"
 
 namespace {
 

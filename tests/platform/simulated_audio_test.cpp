@@ -2,35 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 
 #include "engine/runtime.h"
-#include "temp_folder.h"
+#include "tests/app/temp_folder.h"
+#include "tests/app/test_wav.h"
 
 namespace {
 
 constexpr double kTick = engine::kTickMicros;
 
-void writeWav(const std::filesystem::path& file, int samples, int rate = 22050) {
-  std::ofstream out(file, std::ios::binary);
-  auto put = [&](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(char((v >> (8 * i)) & 0xFF));
-  };
-  out.write("RIFF", 4);
-  put(36 + samples * 2, 4);
-  out.write("WAVEfmt ", 8);
-  put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
-  out.write("data", 4);
-  put(samples * 2, 4);
-  for (int i = 0; i < samples; ++i) put(0, 2);
-}
-
 class SimulatedAudioTest : public testing::Test {
  protected:
   SimulatedAudioTest() {
-    writeWav(folder_ / "snd_Three.wav", 2205);  // 0.1 s: exactly three ticks
-    writeWav(folder_ / "snd_Long.wav", 22050);  // one second
+    apptest::writeWav(folder_ / "snd_Three.wav", 2205);  // 0.1 s: exactly three ticks
+    apptest::writeWav(folder_ / "snd_Long.wav", 22050);  // one second
     std::ofstream(folder_ / "snd_Broken.wav") << "not a wav";
   }
   apptest::TempFolder folder_;
