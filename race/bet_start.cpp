@@ -13,6 +13,7 @@ namespace race {
 namespace {
 
 constexpr PressBox kStartButton{11, 71, 71, 131};
+// The attribute boxes build on race control, so they are met by name.
 constexpr const char* kMixKind = "obj_Mix";
 
 }  // namespace
