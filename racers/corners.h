@@ -20,7 +20,22 @@ inline constexpr std::array<CornerShape, 4> kCorners{{
     {"obj_Corner_UpLeft", 1, 2, 4, 3},
 }};
 
-// The four corner kinds share one class: they differ only by kind name.
-class ObjCorner : public engine::Instance {};
+// The corner kinds hold nothing: the racer turns in its own handler.
+class ObjCornerDownRight : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Corner_DownRight";
+};
+class ObjCornerDownLeft : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Corner_DownLeft";
+};
+class ObjCornerUpRight : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Corner_UpRight";
+};
+class ObjCornerUpLeft : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Corner_UpLeft";
+};
 
 }  // namespace racers

@@ -26,6 +26,26 @@ inline constexpr std::array<ForkShape, 5> kForks{{
     {"obj_Fork_NoDown", 2 | 4 | 8, false, 3, 180},
 }};
 
-class ObjFork : public engine::Instance {};
+// The fork kinds hold nothing: the racer decides in its own handler.
+class ObjFork : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Fork";
+};
+class ObjForkNoLeft : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Fork_NoLeft";
+};
+class ObjForkNoRight : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Fork_NoRight";
+};
+class ObjForkNoUp : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Fork_NoUp";
+};
+class ObjForkNoDown : public engine::Instance {
+ public:
+  static constexpr const char* kKind = "obj_Fork_NoDown";
+};
 
 }  // namespace racers

@@ -47,12 +47,24 @@ void registerRacers(KindRegistry& kinds) {
   }
 }
 
+template <class T>
+void addCell(KindRegistry& kinds, const char* sprite) {
+  kinds.add<T>(T::kKind, drawn(sprite, 0, false));
+}
+
 // Logic cells are never drawn; markers are hidden until the debug view.
 void registerCells(KindRegistry& kinds) {
-  kinds.add<ObjCellReset>(ObjCellReset::kKind, drawn("spr_CellReset", 0, false));
-  kinds.add<ObjForcedTurn>(ObjForcedTurn::kKind, drawn("spr_ForcedTurn", 0, false));
-  for (const CornerShape& c : kCorners) kinds.add<ObjCorner>(c.kind, drawn("spr_Corner", 0, false));
-  for (const ForkShape& f : kForks) kinds.add<ObjFork>(f.kind, drawn("spr_Fork", 0, false));
+  addCell<ObjCellReset>(kinds, "spr_CellReset");
+  addCell<ObjForcedTurn>(kinds, "spr_ForcedTurn");
+  addCell<ObjCornerDownRight>(kinds, "spr_Corner");
+  addCell<ObjCornerDownLeft>(kinds, "spr_Corner");
+  addCell<ObjCornerUpRight>(kinds, "spr_Corner");
+  addCell<ObjCornerUpLeft>(kinds, "spr_Corner");
+  addCell<ObjFork>(kinds, "spr_Fork");
+  addCell<ObjForkNoLeft>(kinds, "spr_Fork");
+  addCell<ObjForkNoRight>(kinds, "spr_Fork");
+  addCell<ObjForkNoUp>(kinds, "spr_Fork");
+  addCell<ObjForkNoDown>(kinds, "spr_Fork");
 }
 
 template <class T>
