@@ -117,6 +117,38 @@ const Breakage kBreakages[] = {
      "cell 2,0: racers stay inside the corridors"},
 };
 
+// The maze stands devices and the finish line at their cell's centre and
+// proves its rules with their boxes as the maze format asks for them.
+TEST(MazeChecker, DevicesBringTheBoxesTheMazeFormatAsksFor) {
+  struct Expected {
+    const char* manifest;
+    const char* sprite;
+    double maxHalf;  // the box within this many pixels of the origin
+    bool exact;      // and exactly that square
+  };
+  const Expected cases[] = {
+      {"devices.json", "spr_Mix", 20, false},   {"devices.json", "spr_Blitz", 20, false},
+      {"devices.json", "spr_Pista", 20, false}, {"devices.json", "spr_Morte", 20, false},
+      {"devices.json", "spr_Cannon", 8, true},  {"race.json", "spr_Chegada", 20, false},
+  };
+  const auto folder =
+      std::filesystem::path(PARDELUME_TEST_FIXTURES) / ".." / ".." / "assets" / "sprites";
+  for (const Expected& c : cases) {
+    std::ifstream in(folder / c.manifest);
+    const nlohmann::json sprite = nlohmann::json::parse(in).at(c.sprite);
+    const double ox = sprite["origin"][0], oy = sprite["origin"][1];
+    const nlohmann::json& box = sprite["box"];
+    const double edges[] = {double(box[0]) - ox, double(box[1]) - oy, double(box[2]) - ox,
+                            double(box[3]) - oy};
+    for (double e : edges) {
+      EXPECT_LE(std::abs(e), c.maxHalf) << c.sprite;
+      if (c.exact) {
+        EXPECT_EQ(std::abs(e), c.maxHalf) << c.sprite;
+      }
+    }
+  }
+}
+
 TEST(MazeChecker, PassesEveryCompiledRoomFile) {
   engine::RoomLibrary rooms;
   racers::registerRoomLoaders(rooms);
