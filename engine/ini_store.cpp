@@ -172,9 +172,9 @@ void IniStore::commit() {
 }
 
 void IniStore::Session::close() {
-  if (!store_) return;
+  if (!open_) return;
+  open_ = false;
   store_->commit();
-  store_ = nullptr;
 }
 
 }  // namespace engine

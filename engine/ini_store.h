@@ -53,17 +53,22 @@ class IniStore {
 class IniStore::Session {
  public:
   explicit Session(IniStore& store) : store_(&store) {}
-  Session(Session&& other) noexcept : store_(other.store_) { other.store_ = nullptr; }
+  Session(Session&& other) noexcept : store_(other.store_), open_(other.open_) {
+    other.open_ = false;
+  }
   Session& operator=(Session&&) = delete;
   ~Session() { close(); }
 
-  // A missing key, or a value that is not a number, reads as `fallback`.
+  // A missing key, or a value that is not a number, reads as `fallback`. A
+  // closed session still reads and writes the store's values; the next close
+  // saves what it wrote.
   double read(std::string_view key, double fallback) const { return store_->read(key, fallback); }
   void write(std::string_view key, double value) { store_->set(key, value); }
   void close();
 
  private:
   IniStore* store_;
+  bool open_ = true;
 };
 
 }  // namespace engine

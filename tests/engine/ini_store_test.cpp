@@ -61,6 +61,12 @@ TEST_F(IniStoreTest, AWriteIsSeenByTheNextSessionOfTheSameFrame) {
   second.close();
   EXPECT_EQ(store.read("quant", 0), 3);
   EXPECT_NE(contents().find("quant = 3"), std::string::npos);
+
+  // A session used after its close neither crashes nor loses the value.
+  second.write("quant", 4);
+  EXPECT_EQ(second.read("quant", 0), 4);
+  store.open().close();
+  EXPECT_NE(contents().find("quant = 4"), std::string::npos);
 }
 
 TEST_F(IniStoreTest, AMissingFileReadsDefaultsAndIsNotCreatedByReading) {
