@@ -6,6 +6,7 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -149,8 +150,10 @@ void IniStore::commit() {
   }
   // Written beside the file and renamed over it, so the file on disk is
   // always either the old one or the new one, never half of either.
+  // Named after the process, so that two games sharing a data folder never
+  // write into one temporary file.
   fs::path temp = path_;
-  temp += ".tmp";
+  temp += "." + std::to_string(::getpid()) + ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << text;

@@ -1,6 +1,8 @@
 // The settings file: what is kept, how it is written, and what happens when
 // the file or its folder is not as expected.
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -39,7 +41,8 @@ TEST_F(IniStoreTest, RoundTripsNumbersAndWritesWholeOnesWithoutDecimals) {
   for (const char* line :
        {"[var]", "rank = -3", "currentFase = 81", "msgs = 0", "ratio = 2.5", "third = 0.333333"})
     EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
-  EXPECT_FALSE(std::filesystem::exists(world.dataDir / "info.ini.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.dataDir), {}), 1)
+      << "only info.ini is left in the folder";
 
   engine::IniStore again(world.dataDir);
   auto s = again.open();
@@ -129,7 +132,8 @@ TEST_F(IniStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   writeFile("[var]\nrank=-2\n");
   engine::IniStore store(world.dataDir);
   // A folder where the temporary file would go makes the write fail.
-  std::filesystem::create_directories(world.dataDir / "info.ini.tmp" / "x");
+  std::filesystem::create_directories(world.dataDir /
+                                      ("info.ini." + std::to_string(::getpid()) + ".tmp") / "x");
   ::testing::internal::CaptureStderr();
   auto s = store.open();
   s.write("rank", -5);
