@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "common/press_box.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
-#include "frontend/press_box.h"
 
 namespace frontend {
 
-inline constexpr PressBox kHelpButtonBox{1222, 1260, 20, 93};
-inline constexpr PressBox kHelpPreviousBox{115, 320, 232, 488};
-inline constexpr PressBox kHelpNextBox{960, 1165, 232, 488};
+inline constexpr common::PressBox kHelpButtonBox{1222, 20, 1260, 93};
+inline constexpr common::PressBox kHelpPreviousBox{115, 232, 320, 488};
+inline constexpr common::PressBox kHelpNextBox{960, 232, 1165, 488};
 
 // The fourteen animated help pages that the settings and selection screens
 // open over themselves. Each host keeps its own viewer, so the page last shown

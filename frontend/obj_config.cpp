@@ -11,9 +11,9 @@ namespace frontend {
 
 namespace {
 
-constexpr PressBox kMusicBox{273, 367, 320, 400};
-constexpr PressBox kLanguageBox{580, 700, 320, 400};
-constexpr PressBox kSoundBox{916, 1004, 320, 400};
+constexpr common::PressBox kMusicBox{273, 320, 367, 400};
+constexpr common::PressBox kLanguageBox{580, 320, 700, 400};
+constexpr common::PressBox kSoundBox{916, 320, 1004, 400};
 
 struct ConfigImages {
   const char* music;
@@ -90,7 +90,7 @@ void ObjConfig::globalLeftPress() {
     idioma = idioma == 0 ? 1 : 0;
   }
   if (kSoundBox.contains(x, y)) toggleSound();
-  if (PressBox{20, double(backButX2), 652, 700}.contains(x, y)) {
+  if (common::PressBox{20, 652, double(backButX2), 700}.contains(x, y)) {
     click(rt(), som);
     saveSettings();
     rt().gotoRoom("room_MainMenu");

@@ -1,20 +1,20 @@
 #include "frontend/obj_main_menu.h"
 
 #include "common/language.h"
+#include "common/press_box.h"
 #include "engine/runtime.h"
 #include "frontend/click.h"
 #include "frontend/language_choice.h"
 #include "frontend/main_menu_texts.h"
-#include "frontend/press_box.h"
 
 namespace frontend {
 
 namespace {
 
-constexpr PressBox kNewsBox{1175, 1265, 15, 94};
-constexpr PressBox kOnlineBox{707, 1093, 350, 500};
-constexpr PressBox kSettingsBox{1000, 1100, 580, 696};
-constexpr PressBox kExitBox{1116, 1260, 580, 700};
+constexpr common::PressBox kNewsBox{1175, 15, 1265, 94};
+constexpr common::PressBox kOnlineBox{707, 350, 1093, 500};
+constexpr common::PressBox kSettingsBox{1000, 580, 1100, 696};
+constexpr common::PressBox kExitBox{1116, 580, 1260, 700};
 constexpr double kPopUpWrap = 310, kPopUpLineStep = 20;
 constexpr std::array<double, 4> kNewsY{250, 320, 410, 460};
 
@@ -66,7 +66,7 @@ void ObjMainMenu::pressWithoutPopUp(double x, double y) {
     ATT = 1;
     post = 1;
   }
-  if (PressBox{150, double(playButX2), 367, double(playButY2)}.contains(x, y)) {
+  if (common::PressBox{150, 367, double(playButX2), double(playButY2)}.contains(x, y)) {
     click(rt(), som);
     rt().gotoRoom("room_SelectFases");
   }

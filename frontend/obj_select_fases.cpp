@@ -46,7 +46,7 @@ void ObjSelectFases::globalLeftPress() {
   const int p = page();  // the page as the press found it
   viewer.pressWhileClosed(rt(), x, y, som);
   pressPageArrows(x, y);
-  if (PressBox{20, double(backButX2), 652, 700}.contains(x, y)) {
+  if (common::PressBox{20, 652, double(backButX2), 700}.contains(x, y)) {
     click(rt(), som);
     leavingSave();
     rt().gotoRoom("room_MainMenu");

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontend/press_box.h"
+#include "common/press_box.h"
 
 namespace frontend::select_layout {
 
@@ -14,17 +14,17 @@ inline constexpr double kStageArrowScale = 0.4;
 inline constexpr double kPreviousStageArrowDx = -90, kNextStageArrowDx = 290;
 inline constexpr std::array<double, 3> kCursorX{213, 640, 1067};
 
-inline constexpr PressBox panelBox(double x) {
-  return {x, x + kPanelSize, 260, 460};
+inline constexpr common::PressBox panelBox(double x) {
+  return {x, 260, x + kPanelSize, 460};
 }
-inline constexpr PressBox previousStageBox(double x) {
-  return {x - 90, x - 8, 309, 411};
+inline constexpr common::PressBox previousStageBox(double x) {
+  return {x - 90, 309, x - 8, 411};
 }
-inline constexpr PressBox nextStageBox(double x) {
-  return {x + 208, x + 290, 309, 411};
+inline constexpr common::PressBox nextStageBox(double x) {
+  return {x + 208, 309, x + 290, 411};
 }
 
-inline constexpr PressBox kPreviousPageBox{550, 591, 654, 706};
-inline constexpr PressBox kNextPageBox{689, 730, 654, 706};
+inline constexpr common::PressBox kPreviousPageBox{550, 654, 591, 706};
+inline constexpr common::PressBox kNextPageBox{689, 654, 730, 706};
 
 }  // namespace frontend::select_layout

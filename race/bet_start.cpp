@@ -1,9 +1,9 @@
 #include "common/colours.h"
+#include "common/press_box.h"
 #include "engine/runtime.h"
 #include "race/attributes.h"
 #include "race/field_access.h"
 #include "race/obj_chegada.h"
-#include "race/press_box.h"
 #include "race/racers_present.h"
 #include "race/slot_layout.h"
 #include "race/sounds.h"
@@ -12,7 +12,7 @@
 namespace race {
 namespace {
 
-constexpr PressBox kStartButton{11, 71, 71, 131};
+constexpr common::PressBox kStartButton{11, 71, 71, 131};
 // The attribute boxes build on race control, so they are met by name.
 constexpr const char* kMixKind = "obj_Mix";
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/press_box.h"
 #include "race/attributes.h"
-#include "race/press_box.h"
 
 namespace race {
 
@@ -21,8 +21,8 @@ struct EditorRow {
 // The rows at attribute level 4 (five) or 5 (six); none at other levels.
 std::span<const EditorRow> editorRows(int level);
 
-inline constexpr PressBox kEditButton{860, 70, 907, 117};
-inline constexpr PressBox kConfirmButton{860, 70, 910, 120};
+inline constexpr common::PressBox kEditButton{860, 70, 907, 117};
+inline constexpr common::PressBox kConfirmButton{860, 70, 910, 120};
 inline constexpr double kLeftArrowX1 = 1090, kLeftArrowX2 = 1116;
 inline constexpr double kRightArrowX1 = 1194, kRightArrowX2 = 1220;
 

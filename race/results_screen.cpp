@@ -3,11 +3,11 @@
 
 #include "common/colours.h"
 #include "common/palette.h"
+#include "common/press_box.h"
 #include "engine/draw.h"
 #include "engine/runtime.h"
 #include "race/exits.h"
 #include "race/obj_chegada.h"
-#include "race/press_box.h"
 
 namespace race {
 namespace {
@@ -28,7 +28,7 @@ constexpr std::array<ResultRow, 9> kRows{{
     {465, 545, 485},
 }};
 
-constexpr PressBox kRestartBox{373, 582, 477, 650};
+constexpr common::PressBox kRestartBox{373, 582, 477, 650};
 
 // The ball sprite that an icon number names (79 + colour index).
 std::string_view iconSprite(int icon) {
@@ -73,9 +73,9 @@ void ObjChegada::drawResults() {
 
 void ObjChegada::pressResultsButtons(double px, double py) {
   if (fim != 1) return;
-  const PressBox back{85, 592, static_cast<double>(backButX2), 640};
-  const PressBox next{static_cast<double>(advButX1), static_cast<double>(advButY1),
-                      static_cast<double>(advButX2), static_cast<double>(advButY2)};
+  const common::PressBox back{85, 592, static_cast<double>(backButX2), 640};
+  const common::PressBox next{static_cast<double>(advButX1), static_cast<double>(advButY1),
+                              static_cast<double>(advButX2), static_cast<double>(advButY2)};
   if (back.contains(px, py)) takeExit(Exit::Back);
   if (vitoria == 0 && kRestartBox.contains(px, py)) takeExit(Exit::Restart);
   if (vitoria == 1 && next.contains(px, py)) takeExit(Exit::Next);

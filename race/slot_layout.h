@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "race/press_box.h"
+#include "common/press_box.h"
 
 namespace race {
 
@@ -11,7 +11,7 @@ namespace race {
 struct RacerSlot {
   int colour;  // colour index
   double ballX, ballY;
-  PressBox box;
+  common::PressBox box;
   double textX;
 };
 
