@@ -45,12 +45,12 @@ int learningLimit(int intelligence) {
 
 }  // namespace
 
-KindFields LeagueObject::racer(int colourIndex) const {
-  return KindFields(rt(), common::colour(colourIndex).object);
+engine::KindFields LeagueObject::racer(int colourIndex) const {
+  return engine::KindFields(rt(), common::colour(colourIndex).object);
 }
 
-KindFields LeagueObject::chegada() const {
-  return KindFields(rt(), kChegada);
+engine::KindFields LeagueObject::chegada() const {
+  return engine::KindFields(rt(), kChegada);
 }
 
 void LeagueObject::create() {
@@ -97,7 +97,7 @@ void LeagueObject::rulesPass() {
     if (popUp_.message == popUp_.limite) saveTutorialFlag();
   }
   const StageRules r = rules(fase);
-  KindFields board = chegada();
+  engine::KindFields board = chegada();
   board.set("complex", r.complex);
   board.set("dir", r.dir);
   board.set("vencedor", r.vencedor);

@@ -5,7 +5,7 @@
 
 #include "common/language.h"
 #include "engine/instance.h"
-#include "leagues/kind_fields.h"
+#include "engine/named_fields.h"
 #include "leagues/pop_up.h"
 #include "leagues/stage_rules.h"
 
@@ -47,8 +47,8 @@ class LeagueObject : public engine::Instance {
   // learning threshold from its drawn intelligence.
   virtual bool setsLearningLimits() const { return false; }
 
-  KindFields racer(int colourIndex) const;
-  KindFields chegada() const;
+  engine::KindFields racer(int colourIndex) const;
+  engine::KindFields chegada() const;
 
  private:
   void readSettings();

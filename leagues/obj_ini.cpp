@@ -13,7 +13,7 @@ void ObjIni::drawRacers(int stage, Dice& dice) {
   const InitialDraw draw = drawInitialStage(stage, dice);
   int colourIndex = 1;
   for (const SpeedLuck& pair : draw.racers) {
-    KindFields r = racer(colourIndex++);
+    engine::KindFields r = racer(colourIndex++);
     r.set("manSpeed", pair.speed);
     r.set("manLucky", pair.luck);
   }

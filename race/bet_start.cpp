@@ -1,8 +1,8 @@
 #include "common/colours.h"
 #include "common/press_box.h"
+#include "engine/named_fields.h"
 #include "engine/runtime.h"
 #include "race/attributes.h"
-#include "race/field_access.h"
 #include "race/obj_chegada.h"
 #include "race/racers_present.h"
 #include "race/slot_layout.h"
@@ -80,7 +80,7 @@ void ObjChegada::startRace() {
   }
   eachRacer(rt(), [this](racers::ObjBola& racer) { racer.head(dir); });
   start = 1;
-  if (mix == 1) writeKind(rt(), kMixKind, "clicked", 0);
+  if (mix == 1) engine::KindFields(rt(), kMixKind).set("clicked", 0);
 }
 
 }  // namespace race

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/ini_store.h"
+#include "engine/named_fields.h"
 #include "engine/runtime.h"
-#include "race/field_access.h"
 #include "race/obj_chegada.h"
 #include "race/progress.h"
 #include "race/sounds.h"
@@ -95,7 +95,8 @@ void ObjChegada::takeExit(Exit exit) {
 // copy stands in for a room without one.
 int ObjChegada::stagePlayed() const {
   const League* l = league(choice);
-  if (l && kindPresent(rt(), l->object)) return static_cast<int>(readKind(rt(), l->object, "fase"));
+  if (l && engine::KindFields(rt(), l->object).present())
+    return static_cast<int>(engine::KindFields(rt(), l->object).get("fase"));
   return fase;
 }
 

@@ -8,9 +8,9 @@
 #include "common/language.h"
 #include "common/palette.h"
 #include "engine/fields.h"
+#include "engine/named_fields.h"
 #include "engine/runtime.h"
 #include "race/exits.h"
-#include "race/field_access.h"
 #include "race/progress.h"
 #include "race/sounds.h"
 
@@ -68,7 +68,7 @@ void ObjChegada::setLanguage() {
 void ObjChegada::countRacers() {
   cont = 0;
   for (const common::Colour& c : common::kColours)
-    if (kindPresent(rt(), c.object)) ++cont;
+    if (engine::KindFields(rt(), c.object).present()) ++cont;
 }
 
 void ObjChegada::step() {
@@ -83,7 +83,8 @@ void ObjChegada::step() {
 void ObjChegada::copyPopUpFlag() {
   for (int l = 1; l <= kLeagues; ++l) {
     std::string_view kind = league(l)->object;
-    if (kindPresent(rt(), kind)) post = static_cast<int>(readKind(rt(), kind, "post"));
+    const engine::KindFields league(rt(), kind);
+    if (league.present()) post = static_cast<int>(league.get("post"));
   }
 }
 

@@ -1,8 +1,8 @@
 // The per-cell protocol: cell reset, exit-bit markers, forced turn and re-arm.
 #include "common/colours.h"
+#include "engine/named_fields.h"
 #include "engine/runtime.h"
 #include "racers/blackboard.h"
-#include "racers/field_access.h"
 #include "racers/markers.h"
 #include "racers/obj_bola.h"
 
@@ -59,11 +59,11 @@ void ObjBola::touchCellReset() {
   double level = attributeLevel(rt());
   if (level >= 2 && level <= 5) stop = timeStop = 0;
   if (level >= 3 && level <= 5) {
-    writeKindField(rt(), "obj_Blitz", "blitz_" + std::string(colour().cor), 0);
+    engine::KindFields(rt(), "obj_Blitz").set("blitz_" + std::string(colour().cor), 0);
     policeState = 0;
   }
   if (level >= 4 && level <= 5)
-    writeKindField(rt(), "obj_Pista", "passar_" + std::string(colour().cor), 0);
+    engine::KindFields(rt(), "obj_Pista").set("passar_" + std::string(colour().cor), 0);
 }
 
 void ObjBola::touchRearm() {

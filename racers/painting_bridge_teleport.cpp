@@ -1,6 +1,6 @@
 // The racer's handlers for paintings, bridge cells and teleport entrances.
+#include "engine/named_fields.h"
 #include "engine/runtime.h"
-#include "racers/field_access.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
 
@@ -41,7 +41,7 @@ void ObjBola::touchBridge() {
 void ObjBola::touchTeleport() {
   engine::Instance* exit = rt().first("obj_B");
   if (exit) setPosition(exit->x, exit->y);
-  pos = readKindField(rt(), "obj_A", "pos_teleport");
+  pos = engine::KindFields(rt(), "obj_A").get("pos_teleport");
   launch();
 }
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/named_fields.h"
 #include "leagues/initial_table.h"
-#include "leagues/kind_fields.h"
 
 namespace leagues::testing {
 namespace {
@@ -72,7 +72,7 @@ ObjIni& LeagueWorld::ini() const {
 }
 
 double LeagueWorld::get(const std::string& kind, const std::string& field) const {
-  return KindFields(game_->runtime(), kind).get(field);
+  return engine::KindFields(game_->runtime(), kind).get(field);
 }
 
 double LeagueWorld::file(const std::string& key) const {

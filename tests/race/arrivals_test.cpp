@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/colours.h"
-#include "race/field_access.h"
+#include "engine/named_fields.h"
 #include "race_harness.h"
 
 namespace race::testing {
@@ -11,7 +11,7 @@ namespace {
 
 double placeOf(RaceGame& g, int colour) {
   engine::Instance* r = g.rt().first(std::string(common::colour(colour).object));
-  return readField(*r, "colocacao").value_or(-1);
+  return engine::readNumber(*r, "colocacao").value_or(-1);
 }
 
 Stage stageOf(int racers, int vencedor, std::array<int, 9> speed) {

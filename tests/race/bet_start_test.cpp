@@ -4,7 +4,7 @@
 
 #include "common/colours.h"
 #include "common/heading.h"
-#include "race/field_access.h"
+#include "engine/named_fields.h"
 #include "race_harness.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
@@ -99,11 +99,11 @@ TEST(Start, HeadsEveryRacerAlongTheStageHeadingAndReleasesThem) {
       EXPECT_EQ(c.start, 1);
       for (int i = 1; i <= racers; ++i) {
         engine::Instance* r = g.rt().first(std::string(common::colour(i).object));
-        EXPECT_EQ(readField(*r, "pos").value_or(0), dir) << racers << " " << i;
+        EXPECT_EQ(engine::readNumber(*r, "pos").value_or(0), dir) << racers << " " << i;
         EXPECT_DOUBLE_EQ(r->direction, common::headingAngle(dir));
         EXPECT_GT(r->speed, 0);
       }
-      EXPECT_EQ(readKind(g.rt(), "obj_Mix", "clicked"), 0) << "open panels close";
+      EXPECT_EQ(engine::KindFields(g.rt(), "obj_Mix").get("clicked"), 0) << "open panels close";
       const auto sounds = g.soundsAt(3);
       ASSERT_EQ(sounds.size(), 1u);
       EXPECT_EQ(sounds[0].sound, "snd_Click");
@@ -205,8 +205,8 @@ TEST(Start, DecideAtLevelFiveSetsEveryThreshold) {
   ASSERT_EQ(g.chegada().confirmDecide, 1);
   ASSERT_EQ(g.chegada().started, 1);
   engine::Instance* red = g.rt().first("obj_BolaVermelha");
-  EXPECT_EQ(readField(*red, "manInt").value_or(-1), 1);
-  EXPECT_EQ(readField(*red, "limit").value_or(-1), 10);
+  EXPECT_EQ(engine::readNumber(*red, "manInt").value_or(-1), 1);
+  EXPECT_EQ(engine::readNumber(*red, "limit").value_or(-1), 10);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "race/field_access.h"
+#include "engine/named_fields.h"
 #include "race_harness.h"
 
 namespace race::testing {
@@ -36,7 +36,7 @@ Stage decideStage(int level, int pool) {
 }
 
 double attr(RaceGame& g, const char* field) {
-  return readField(*g.rt().first("obj_BolaVermelha"), field).value_or(-1);
+  return engine::readNumber(*g.rt().first("obj_BolaVermelha"), field).value_or(-1);
 }
 
 // Bet on RED at frame 2, open the editor at frame 3.
@@ -56,7 +56,7 @@ TEST(DecideEditor, EditPutsTheRacerAtItsWeakest) {
   for (int level : {4, 5}) {
     RaceGame g(decideStage(level, 20));
     opened(g).start().runTo(2);
-    writeField(*g.rt().first("obj_BolaVermelha"), "manInt", 3);
+    engine::writeNumber(*g.rt().first("obj_BolaVermelha"), "manInt", 3);
     g.runTo(3);
     EXPECT_EQ(g.chegada().editDecide, 1);
     EXPECT_EQ(g.chegada().decidePoints, 20);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/colours.h"
-#include "race/field_access.h"
+#include "engine/named_fields.h"
 #include "race_harness.h"
 
 namespace race::testing {
@@ -64,7 +64,7 @@ long arrivalFrame(int colour) {
   for (long f = 1; f < 2000; ++f) {
     probe.runTo(f);
     engine::Instance* r = probe.rt().first(std::string(common::colour(colour).object));
-    if (readField(*r, "colocacao").value_or(0) != 0) return f;
+    if (engine::readNumber(*r, "colocacao").value_or(0) != 0) return f;
   }
   return -1;
 }

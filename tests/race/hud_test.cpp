@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/colours.h"
-#include "race/field_access.h"
 #include "race_harness.h"
 
 namespace race::testing {

@@ -8,8 +8,8 @@
 
 #include "common/colours.h"
 #include "engine/fields.h"
+#include "engine/named_fields.h"
 #include "engine/runtime.h"
-#include "race/field_access.h"
 #include "race/progress.h"
 #include "racers/obj_bola.h"
 
@@ -36,7 +36,7 @@ class FixtureLeague : public engine::Instance {
     c->decide = setup_.decide;
     c->decidePoints = setup_.decidePoints;
     for (const common::Colour& col : common::kColours)
-      writeKind(rt(), col.object, "manSpeed", setup_.speed[col.index]);
+      engine::KindFields(rt(), col.object).set("manSpeed", setup_.speed[col.index]);
   }
   void globalLeftPress() override {
     if (post == 1) post = 0;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/colours.h"
-#include "race/field_access.h"
+#include "engine/named_fields.h"
 #include "race_harness.h"
 
 namespace race::testing {
@@ -175,7 +175,7 @@ TEST(ResultsScreen, OpenPopUpKeepsPressesFromTheButtons) {
 
   RaceGame g(s);
   g.click(2, 957, 390).click(3, 40, 100).click(end + 3, 150, 620).start().runTo(end + 1);
-  writeField(*g.rt().first("fix_League"), "post", 1);  // a pop-up opens over the results
+  engine::writeNumber(*g.rt().first("fix_League"), "post", 1);  // a pop-up opens over the results
   g.runTo(end + 3);
   EXPECT_FALSE(g.roomChangedTo("room_SelectFases"));
   EXPECT_EQ(g.guiSprites("spr_Rectangle").size(), 1u) << "the panel is still drawn";

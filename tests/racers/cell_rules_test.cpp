@@ -4,8 +4,8 @@
 
 #include "devices/obj_blitz.h"
 #include "devices/obj_pista.h"
+#include "engine/named_fields.h"
 #include "racers/corners.h"
-#include "racers/field_access.h"
 #include "racers/forks.h"
 #include "tests/racers/racer_world.h"
 
@@ -99,9 +99,9 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
     r.policeState = 2;
     r.exitLatch = {1, 1, 1, 1};
     for (const char* flag : {"blitz_Vermelho", "blitz_Azul"})
-      racers::writeKindField(w.rt(), "obj_Blitz", flag, 1);
+      engine::KindFields(w.rt(), "obj_Blitz").set(flag, 1);
     for (const char* flag : {"passar_Vermelho", "passar_Azul"})
-      racers::writeKindField(w.rt(), "obj_Pista", flag, 1);
+      engine::KindFields(w.rt(), "obj_Pista").set(flag, 1);
     r.touchCellReset();
     EXPECT_EQ(r.spriteAngle(), 180);
     EXPECT_EQ(r.manColision + r.caso + r.lulu + r.sub + r.test + r.waitTimer, 0);
@@ -111,13 +111,15 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
     EXPECT_EQ(r.timeStop, c.painting ? 0 : 40) << c.level;
     EXPECT_EQ(r.policeState, c.police ? 0 : 2) << c.level;
     for (int n : {0, 1})
-      EXPECT_EQ(racers::readField(w.of("obj_Blitz", n), "blitz_Vermelho"), c.police ? 0 : 1)
+      EXPECT_EQ(engine::readNumber(w.of("obj_Blitz", n), "blitz_Vermelho").value_or(0),
+                c.police ? 0 : 1)
           << c.level;
-    EXPECT_EQ(racers::readField(w.of("obj_Pista"), "passar_Vermelho"), c.crossing ? 0 : 1)
+    EXPECT_EQ(engine::readNumber(w.of("obj_Pista"), "passar_Vermelho").value_or(0),
+              c.crossing ? 0 : 1)
         << c.level;
     // Only the touching racer's own flags.
-    EXPECT_EQ(racers::readField(w.of("obj_Blitz", 1), "blitz_Azul"), 1);
-    EXPECT_EQ(racers::readField(w.of("obj_Pista"), "passar_Azul"), 1);
+    EXPECT_EQ(engine::readNumber(w.of("obj_Blitz", 1), "blitz_Azul").value_or(0), 1);
+    EXPECT_EQ(engine::readNumber(w.of("obj_Pista"), "passar_Azul").value_or(0), 1);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/colours.h"
-#include "racers/field_access.h"
+#include "engine/named_fields.h"
 #include "racers/maze/compiler.h"
 #include "racers/maze/maze.h"
 #include "tests/racers/racer_world.h"
@@ -76,7 +76,7 @@ TEST(MazeRun, ATeleportEntranceSendsRacersFromItsExitAlongTheStageHeading) {
     RacerWorld w(maze("start right\nmaze\nS-T\n\nt-F\n"));
     ObjBola& r = w.racer();
     const engine::Instance& exit = w.of("obj_B");
-    racers::writeField(w.of("obj_A"), "pos_teleport", c.heading);
+    engine::writeNumber(w.of("obj_A"), "pos_teleport", c.heading);
     r.manSpeed = w.racer(2).manSpeed = 5;
     w.release(4);
     bool landed = false;

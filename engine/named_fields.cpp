@@ -1,0 +1,106 @@
+#include "engine/named_fields.h"
+
+#include <cmath>
+#include <span>
+
+#include "engine/fields.h"
+#include "engine/instance.h"
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+// Visits an instance's fields and reads, or writes, the first one called
+// `name`: a number or a text, a plain field or one element of an array.
+template <class T>
+class FieldProbe : public Fields {
+ public:
+  FieldProbe(std::string_view name, int index, const T* write)
+      : name_(name), index_(index), write_(write) {}
+
+  void operator()(std::string_view n, double& v) override { plain(n, v); }
+  void operator()(std::string_view n, int& v) override { plain(n, v); }
+  void operator()(std::string_view n, std::string& v) override { plain(n, v); }
+  void operator()(std::string_view n, std::span<double> v) override { element(n, v); }
+  void operator()(std::string_view n, std::span<int> v) override { element(n, v); }
+  void operator()(std::string_view n, std::span<std::string> v) override { element(n, v); }
+
+  const std::optional<T>& found() const { return found_; }
+
+ private:
+  template <class F>
+  void plain(std::string_view n, F& field) {
+    if (index_ < 0 && n == name_) visit(field);
+  }
+  template <class F>
+  void element(std::string_view n, std::span<F> field) {
+    if (index_ >= 0 && static_cast<std::size_t>(index_) < field.size() && n == name_)
+      visit(field[static_cast<std::size_t>(index_)]);
+  }
+  template <class F>
+  void visit(F& field) {
+    constexpr bool number = std::is_arithmetic_v<T> && std::is_arithmetic_v<F>;
+    constexpr bool text = std::is_same_v<T, std::string> && std::is_same_v<F, std::string>;
+    if constexpr (number || text) {
+      if (found_) return;
+      if (write_) field = convert<F>(*write_);
+      found_ = static_cast<T>(field);
+    }
+  }
+  template <class F>
+  static F convert(const T& value) {
+    if constexpr (std::is_same_v<F, int>)
+      return static_cast<int>(std::lround(value));
+    else
+      return value;
+  }
+
+  std::string_view name_;
+  int index_;
+  const T* write_;
+  std::optional<T> found_;
+};
+
+template <class T>
+std::optional<T> probe(Instance& instance, std::string_view name, int index, const T* write) {
+  FieldProbe<T> visitor(name, index, write);
+  instance.fields(visitor);
+  return visitor.found();
+}
+
+}  // namespace
+
+std::optional<double> readNumber(Instance& instance, std::string_view name, int index) {
+  return probe<double>(instance, name, index, nullptr);
+}
+
+bool writeNumber(Instance& instance, std::string_view name, double value, int index) {
+  return probe<double>(instance, name, index, &value).has_value();
+}
+
+std::optional<std::string> readText(Instance& instance, std::string_view name, int index) {
+  return probe<std::string>(instance, name, index, nullptr);
+}
+
+bool writeText(Instance& instance, std::string_view name, const std::string& value, int index) {
+  return probe<std::string>(instance, name, index, &value).has_value();
+}
+
+KindFields::KindFields(const Runtime& rt, std::string_view kind)
+    : rt_(rt), kind_(rt.kindId(kind)) {}
+
+bool KindFields::present() const {
+  return kind_ != kNoKind && rt_.exists(kind_);
+}
+
+double KindFields::getAt(std::string_view field, int index) const {
+  Instance* first = kind_ == kNoKind ? nullptr : rt_.first(kind_);
+  return first ? readNumber(*first, field, index).value_or(0) : 0;
+}
+
+void KindFields::setAt(std::string_view field, int index, double value) const {
+  if (kind_ == kNoKind) return;
+  for (Instance* instance : rt_.ofKind(kind_)) writeNumber(*instance, field, value, index);
+}
+
+}  // namespace engine
