@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ namespace engine {
 
 struct ViewRect {
   double x = 0, y = 0, width = 1280, height = 720;  // the room area shown
+  std::uint32_t background = 0;  // blue-green-red, behind everything the room draws
 };
 
 class Renderer {

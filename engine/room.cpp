@@ -48,18 +48,32 @@ std::pair<std::string, std::string> setting(std::string_view word, const LineErr
   return {std::string(word.substr(0, eq)), std::string(word.substr(eq + 1))};
 }
 
+// "#rrggbb" as the game's blue-green-red integer.
+std::uint32_t colour(const std::string& text, const LineError& at) {
+  if (text.size() != 7 || text[0] != '#' ||
+      text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    at.fail("expected a colour #rrggbb, found '" + text + "'");
+  const std::uint32_t rgb = static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+  return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16);
+}
+
 void parseHeader(const std::vector<std::string_view>& words, RoomData& room, const LineError& at) {
   if (words[0] != "room") at.fail("the first line must be 'room <name> <width> <height>'");
-  if (words.size() < 4 || words.size() > 5)
-    at.fail("expected 'room <name> <width> <height> [follow=<kind>]'");
+  if (words.size() < 4 || words.size() > 6)
+    at.fail("expected 'room <name> <width> <height> [follow=<kind>] [background=#rrggbb]'");
   room.name = std::string(words[1]);
   room.width = number(words[2], "width", at);
   room.height = number(words[3], "height", at);
   if (room.width <= 0 || room.height <= 0) at.fail("the room's size must be positive");
-  if (words.size() == 5) {
-    auto [key, value] = setting(words[4], at);
-    if (key != "follow" || value.empty()) at.fail("expected follow=<kind>");
-    room.follow = value;
+  for (std::size_t i = 4; i < words.size(); ++i) {
+    auto [key, value] = setting(words[i], at);
+    if (key == "follow" && !value.empty()) {
+      room.follow = value;
+    } else if (key == "background") {
+      room.background = colour(value, at);
+    } else {
+      at.fail("expected follow=<kind> or background=#rrggbb");
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,12 +23,13 @@ struct InstanceSpec {
 struct RoomData {
   std::string name;
   double width = 1280, height = 720;
-  std::string follow;                   // kind the view follows when the room starts; empty: none
+  std::string follow;            // kind the view follows when the room starts; empty: none
+  std::uint32_t background = 0;  // colour shown where the room does not reach, blue-green-red
   std::vector<InstanceSpec> instances;  // in creation order
 };
 
 // Parses the text form of a room:
-//   room <name> <width> <height> [follow=<kind>]
+//   room <name> <width> <height> [follow=<kind>] [background=#rrggbb]
 //   <kind> <x> <y> [key=value ...]     one instance a line, in creation order
 // Blank lines and lines starting with # are skipped. Throws std::runtime_error
 // naming the source and line on a malformed line.

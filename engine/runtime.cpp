@@ -97,6 +97,7 @@ void Runtime::enterRoom(const std::string& name) {
       throw std::runtime_error("room " + room_.name + " follows unknown kind " + room_.follow);
   }
   view_ = ViewRect{};
+  view_.background = room_.background;
   roomChanges_.push_back({frame_, room_.name});
   for (const InstanceSpec& spec : room_.instances) spawn(spec);
   updateView();

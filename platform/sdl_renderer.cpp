@@ -32,7 +32,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const engine::SpriteLibrary& sp
 
 void SdlRenderer::beginFrame(const engine::ViewRect& view) {
   view_ = view;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const std::uint32_t bgr = view.background;
+  SDL_SetRenderDrawColor(renderer_, bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF, 255);
   SDL_RenderClear(renderer_);
 }
 

@@ -14,6 +14,10 @@ using engine::InstanceSpec;
 using geometry::Rect;
 using geometry::Span;
 
+// The hedge green of the maze pictures, shown where a maze smaller than the
+// screen leaves room uncovered.
+constexpr std::uint32_t kHedge = 61 << 16 | 94 << 8 | 46;
+
 std::string num(double v) {
   std::string s = std::to_string(v);
   s.erase(s.find_last_not_of('0') + 1);
@@ -31,6 +35,7 @@ class Builder {
     room_.width = geometry::roomWidth(m_);
     room_.height = geometry::roomHeight(m_);
     room_.follow = m_.follow;
+    room_.background = kHedge;
     racers();
     at("obj_Chegada", *find(m_, CellType::Finish));
     for (const Rect& w : walls(m_)) box("obj_Wall", w);

@@ -10,7 +10,7 @@ namespace {
 TEST(RoomFile, ParsesHeaderInstancesAndSettings) {
   engine::RoomData room = engine::parseRoom(
       "# a stage\n"
-      "room room_Ini_01 2400 1600 follow=obj_Bola\n"
+      "room room_Ini_01 2400 1600 follow=obj_Bola background=#2e5e3d\n"
       "\n"
       "obj_BolaVermelha 120.5 -8\n"
       "   # indented comment\n"
@@ -20,6 +20,7 @@ TEST(RoomFile, ParsesHeaderInstancesAndSettings) {
   EXPECT_EQ(room.width, 2400);
   EXPECT_EQ(room.height, 1600);
   EXPECT_EQ(room.follow, "obj_Bola");
+  EXPECT_EQ(room.background, 0x3d5e2eu);  // blue-green-red, as the game keeps colours
   ASSERT_EQ(room.instances.size(), 2u);
   EXPECT_EQ(room.instances[0].kind, "obj_BolaVermelha");
   EXPECT_EQ(room.instances[0].x, 120.5);
@@ -38,7 +39,8 @@ TEST(RoomFile, MalformedLinesNameSourceAndLine) {
       {"room r 10\n", "r.room:1: expected 'room <name>"},
       {"room r ten 10\n", "r.room:1: width is not a number: 'ten'"},
       {"room r 0 10\n", "r.room:1: the room's size must be positive"},
-      {"room r 10 10 chase=obj_A\n", "r.room:1: expected follow=<kind>"},
+      {"room r 10 10 chase=obj_A\n", "r.room:1: expected follow=<kind> or background"},
+      {"room r 10 10 background=green\n", "r.room:1: expected a colour #rrggbb"},
       {"room r 10 10\n\nobj_A 1\n", "r.room:3: expected '<kind> <x> <y>"},
       {"room r 10 10\nobj_A 1 2y\n", "r.room:2: y is not a number: '2y'"},
       {"room r 10 10\nobj_A 1 2 solid\n", "r.room:2: expected key=value, found 'solid'"},
