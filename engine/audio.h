@@ -8,7 +8,8 @@ namespace engine {
 
 class AudioDevice;
 
-// One play or stop, as recorded for the headless dump and tests.
+// One play, or a stop that ended a playback, as recorded for the headless
+// dump and tests.
 struct SoundEvent {
   long frame = 0;
   std::string sound;

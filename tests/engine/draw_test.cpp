@@ -106,6 +106,8 @@ TEST(AudioLog, RecordsEveryPlayAndStopWithFramePriorityAndLoop) {
     if (p.rt().frameNumber() == 1) p.rt().audio().play("snd_Click", 2, false);
     if (p.rt().frameNumber() == 2) p.rt().audio().play("snd_Click", 2, false);
     if (p.rt().frameNumber() == 3) p.rt().audio().stop("snd_Click");
+    // Stopping what does not play ends nothing and is not logged.
+    if (p.rt().frameNumber() == 3) p.rt().audio().stop("snd_Turbo");
   });
   w.on("obj_Probe", "create", [](Probe& p) { p.rt().audio().play("snd_Music", 5, true); });
   w.start(room("r", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
@@ -120,6 +122,7 @@ TEST(AudioLog, RecordsEveryPlayAndStopWithFramePriorityAndLoop) {
   EXPECT_EQ(log[3].frame, 3);
   EXPECT_FALSE(log[3].play);
   EXPECT_FALSE(w.rt().audio().isPlaying("snd_Click"));
+  EXPECT_EQ(w.audio.priorities, (std::vector<int>{5, 2, 2}));
 }
 
 }  // namespace

@@ -51,11 +51,16 @@ class RecordingRenderer : public engine::Renderer {
 class SilentAudio : public engine::AudioDevice {
  public:
   void play(std::string_view sound, bool) override { playing.insert(std::string(sound)); }
+  void play(std::string_view sound, bool loop, int priority) override {
+    priorities.push_back(priority);
+    play(sound, loop);
+  }
   void stop(std::string_view sound) override { playing.erase(std::string(sound)); }
   bool isPlaying(std::string_view sound) const override {
     return playing.count(std::string(sound)) > 0;
   }
   std::multiset<std::string> playing;
+  std::vector<int> priorities;  // as the device received them
 };
 
 class ScriptedEvents : public engine::EventSource {
