@@ -102,3 +102,19 @@ TEST(MakeSprites, ErrorsNameTheManifestAndTheSprite) {
 }
 
 }  // namespace
+
+// A text leaves the drawing pen where it ended; a circle drawn after it must
+// not start with a line from there.
+TEST(MakeSprites, AShapeAfterATextStartsAfresh) {
+  apptest::TempFolder folder;
+  std::ofstream(folder / "pen.json") << R"({"spr_Pen": {"size": [100, 100], "draw": [
+      {"rect": [0, 0, 100, 100], "fill": "#ffffff"},
+      {"text": "A", "at": [2, 2], "size": 10, "fill": "#000000"},
+      {"circle": [70, 70, 20], "stroke": "#000000", "width": 3}]}})";
+  const ToolRun run = makeSprites(folder / "sprites", {(folder / "pen.json").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto pen = loadPng(folder / "sprites" / "spr_Pen.png");
+  ASSERT_TRUE(pen);
+  EXPECT_EQ(rgbAt(pen.get(), 90, 70), 0x000000u);  // on the circle
+  EXPECT_EQ(rgbAt(pen.get(), 45, 37), 0xffffffu);  // between the text and the circle
+}

@@ -123,6 +123,8 @@ void gradient(cairo_t* cr, const json& op) {
 }  // namespace
 
 bool paintShape(cairo_t* cr, const json& op) {
+  // Text leaves a current point behind; a shape must not join a line to it.
+  cairo_new_path(cr);
   if (op.contains("rect")) {
     const json& r = op["rect"];
     roundedRect(cr, number(r, 0), number(r, 1), number(r, 2), number(r, 3),
