@@ -63,6 +63,7 @@ class ObjSelectFases : public engine::Instance {
   void drawColumnFrames(int page);
   void drawColumnContents(int page);
   void drawThumbnail(int league, double x);
+  void drawTitle(const std::string& title, double centre);
 
   std::array<int, kLeagueCount> fase_{1, 1, 1, 1, 1, 1, 1, 1};
   std::array<std::string, kLeagueCount> titles_;

@@ -52,11 +52,20 @@ void ObjSelectFases::drawColumnContents(int p) {
     if (l == 0) continue;
     const double x = kColumnX[column - 1];
     const double centre = x + kPanelSize / 2;
-    d.sprite(titles_[l - 1], 0, centre, 120);
+    drawTitle(titles_[l - 1], centre);
     d.text(centre, 500, phases + std::to_string(counter(l)));
     drawThumbnail(l, x);
     if (!unlocked(l, counter(l))) d.sprite("spr_Blocked", 0, x, kPanelY);
   }
+}
+
+// The title images stand on their left edge, as the stage rooms' head-up
+// display places them; here each is centred on its column instead, so that
+// long titles do not run into the next column.
+void ObjSelectFases::drawTitle(const std::string& title, double centre) {
+  const engine::Sprite* sprite = rt().sprites().find(title);
+  const double shift = sprite ? sprite->xorigin - sprite->width / 2.0 : 0;
+  rt().draw().sprite(title, 0, centre + shift, 120);
 }
 
 // A stage whose room or picture is not in this build shows the placeholder,

@@ -23,6 +23,21 @@ std::vector<double> blockedAt(ScreenRun& run) {
   return xs;
 }
 
+// Titles of every width stand centred over their columns.
+TEST(SelectFases, LeagueTitlesAreCentredOnTheirColumns) {
+  ScreenRun run("room_SelectFases");
+  run.frames(1);
+  const char* titles[] = {"spr_Txt_Initial", "spr_Txt_Intermediate", "spr_Txt_Average"};
+  for (int column = 1; column <= 3; ++column) {
+    const auto calls = run.drawn(titles[column - 1]);
+    ASSERT_EQ(calls.size(), 1u) << titles[column - 1];
+    const engine::Sprite* sprite = run.game().runtime().sprites().find(titles[column - 1]);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(calls[0].x - sprite->xorigin + sprite->width / 2.0, kPanelX[column]);
+    EXPECT_EQ(calls[0].y, 120);
+  }
+}
+
 TEST(SelectFases, FirstVisitShowsPageOneWithOnlyInitialStageOneOpen) {
   ScreenRun run("room_SelectFases");
   run.press(2, kPanelX[2], kPanelY);
