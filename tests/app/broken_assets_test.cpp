@@ -6,7 +6,7 @@
 
 namespace {
 
-using apptest::TempFolder;
+using testsupport::TempFolder;
 
 // Copies the fixture data, then lets a case break one file of it.
 void copyAssets(const std::filesystem::path& to) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using app::parseCommandLine;
 using app::UsageError;
 
 TEST(CommandLine, ReadsEveryFlag) {
-  apptest::TempFolder folder;
+  testsupport::TempFolder folder;
   std::ofstream(folder / "in.txt") << "2 key space\n";
   const CommandLine line = parseCommandLine(
       {"--headless", "--room", "room_Ini_01", "--frames", "90", "--seed", "18446744073709551615",
@@ -77,7 +77,7 @@ TEST(CommandLine, BadArgumentsAreUsageErrorsThatSayWhy) {
 }
 
 TEST(CommandLine, AMalformedScriptLineIsAUsageError) {
-  apptest::TempFolder folder;
+  testsupport::TempFolder folder;
   std::ofstream(folder / "in.txt") << "1 key enter\n2 press 5\n";
   try {
     parseCommandLine({"--headless", "--input", (folder / "in.txt").string()});
@@ -96,7 +96,7 @@ struct GameRun {
 GameRun runGame(const std::string& args) {
   const std::filesystem::path exe =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "pardelume";
-  apptest::TempFolder folder;
+  testsupport::TempFolder folder;
   const std::string command = exe.string() + " " + args + " 2>" + (folder / "err").string();
   const int raw = std::system(command.c_str());
   std::ifstream in(folder / "err");
@@ -105,7 +105,7 @@ GameRun runGame(const std::string& args) {
 }
 
 TEST(CommandLine, TheGameExitsWithTwoAndAMessageOnBadInput) {
-  apptest::TempFolder folder;
+  testsupport::TempFolder folder;
   std::ofstream(folder / "bad.txt") << "1 wiggle\n";
   const std::string dataDir = " --data-dir " + folder.path().string();
   struct Case {

@@ -11,9 +11,11 @@
 
 #include "app/game.h"
 #include "engine/instance.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace apptest {
+
+using testsupport::TempFolder;
 
 class ObjTestDie : public engine::Instance {
  public:

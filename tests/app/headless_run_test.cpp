@@ -8,8 +8,8 @@ namespace {
 
 using apptest::headlessOptions;
 using apptest::makeGame;
-using apptest::TempFolder;
 using nlohmann::json;
+using testsupport::TempFolder;
 
 std::vector<app::ScriptEvent> clickAndSpace() {
   return app::parseScript("3 press 110 110\n4 release\n5 key space\n", "script");

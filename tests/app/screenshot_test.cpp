@@ -8,7 +8,7 @@
 
 namespace {
 
-using apptest::TempFolder;
+using testsupport::TempFolder;
 
 struct Rgb {
   int r, g, b;

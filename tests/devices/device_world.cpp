@@ -1,28 +1,15 @@
 #include "tests/devices/device_world.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/fresh_folder.h"
+
 namespace devices::testing {
-namespace {
-
-std::filesystem::path freshFolder() {
-  static int serial = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("pardelume-devices-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
-
 DeviceWorld::DeviceWorld(const std::map<std::string, double>& ini,
                          std::vector<engine::InstanceSpec> room,
                          std::vector<app::ScriptEvent> script)
-    : dir_(freshFolder()) {
+    : dir_(testsupport::freshFolder("devices")) {
   engine::RoomData data;
   data.name = "room_DeviceTest";
   data.instances = std::move(room);
@@ -30,7 +17,7 @@ DeviceWorld::DeviceWorld(const std::map<std::string, double>& ini,
 }
 
 DeviceWorld::DeviceWorld(const std::map<std::string, double>& ini, engine::RoomData room)
-    : dir_(freshFolder()) {
+    : dir_(testsupport::freshFolder("devices")) {
   begin(ini, std::move(room), {});
 }
 

@@ -1,6 +1,6 @@
 #include "tests/engine/test_world.h"
 
-#include <unistd.h>
+#include "tests/support/fresh_folder.h"
 
 namespace enginetest {
 
@@ -31,18 +31,6 @@ void Probe::touch(engine::Instance& other) {
 
 namespace {
 
-// Tests run in parallel processes; each gets a folder of its own.
-std::filesystem::path freshFolder() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "world";
-  for (char& c : name)
-    if (c == '/') c = '_';
-  auto dir = std::filesystem::temp_directory_path() /
-             ("pardelume-engine-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  return dir;
-}
-
 engine::KindOptions solidKind() {
   engine::KindOptions o = withSprite("spr_Box");
   o.solid = true;
@@ -58,7 +46,7 @@ engine::KindOptions withSprite(std::string sprite, std::string parent) {
   return o;
 }
 
-World::World() : dataDir(freshFolder()) {
+World::World() : dataDir(testsupport::freshFolder("engine")) {
   engine::Sprite box;
   box.name = "spr_Box";
   box.width = box.height = 10;

@@ -1,30 +1,15 @@
 #include "tests/frontend/screen_run.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "tests/support/fresh_folder.h"
+
 namespace frontend_test {
 
-namespace {
-
-std::filesystem::path freshFolder() {
-  static int serial = 0;
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "pardelume_frontend_" + std::to_string(getpid()) + "_" +
-                     std::to_string(++serial) + "_" + (test ? test->name() : "run");
-  for (char& c : name)
-    if (c == '/') c = '_';
-  auto dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
-
-ScreenRun::ScreenRun(std::string room, std::string_view ini) : dir_(freshFolder()) {
+ScreenRun::ScreenRun(std::string room, std::string_view ini)
+    : dir_(testsupport::freshFolder("frontend")) {
   options_.headless = true;
   if (!room.empty()) options_.room = std::move(room);
   options_.seed = 1;

@@ -1,27 +1,13 @@
 #include "tests/leagues/league_world.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 
 #include "engine/named_fields.h"
 #include "leagues/initial_table.h"
+#include "tests/support/fresh_folder.h"
 
 namespace leagues::testing {
-namespace {
-
-std::filesystem::path freshFolder() {
-  static int serial = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("pardelume-leagues-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
-
 std::string stageRoom(int stage) {
   char name[32];
   std::snprintf(name, sizeof name, "room_Ini_%02d", stage);
@@ -34,7 +20,7 @@ int racersOf(int stage) {
 
 LeagueWorld::LeagueWorld(int stage, std::map<std::string, double> ini,
                          std::vector<app::ScriptEvent> script, std::uint64_t seed)
-    : dir_(freshFolder()) {
+    : dir_(testsupport::freshFolder("leagues")) {
   ini.try_emplace("choice", kInitialLeague);
   ini.try_emplace("fase", stage);
   {

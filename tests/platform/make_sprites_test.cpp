@@ -6,7 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::uint32_t rgbAt(SDL_Surface* s, int x, int y) {
 }
 
 TEST(MakeSprites, DrawsStripsAndWritesTheRuntimeManifest) {
-  apptest::TempFolder folder;
+  testsupport::TempFolder folder;
   const ToolRun run =
       makeSprites(folder / "sprites", {PARDELUME_TEST_FIXTURES "/app/sprites.json"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -91,7 +91,7 @@ TEST(MakeSprites, ErrorsNameTheManifestAndTheSprite) {
       {R"({"spr_A": {"size": [8, 8], "box": [0, 0, 8], "draw": []}})", {"sprite spr_A", "box"}},
   };
   for (const Case& c : cases) {
-    apptest::TempFolder folder;
+    testsupport::TempFolder folder;
     std::ofstream(folder / "broken.json") << c.manifest;
     const ToolRun run = makeSprites(folder / "out", {(folder / "broken.json").string()});
     EXPECT_EQ(run.status, 1) << c.manifest;
@@ -106,7 +106,7 @@ TEST(MakeSprites, ErrorsNameTheManifestAndTheSprite) {
 // A text leaves the drawing pen where it ended; a circle drawn after it must
 // not start with a line from there.
 TEST(MakeSprites, AShapeAfterATextStartsAfresh) {
-  apptest::TempFolder folder;
+  testsupport::TempFolder folder;
   std::ofstream(folder / "pen.json") << R"({"spr_Pen": {"size": [100, 100], "draw": [
       {"rect": [0, 0, 100, 100], "fill": "#ffffff"},
       {"text": "A", "at": [2, 2], "size": 10, "fill": "#000000"},

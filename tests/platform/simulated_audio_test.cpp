@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/runtime.h"
-#include "tests/app/temp_folder.h"
 #include "tests/app/test_wav.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class SimulatedAudioTest : public testing::Test {
     apptest::writeWav(folder_ / "snd_Long.wav", 22050);  // one second
     std::ofstream(folder_ / "snd_Broken.wav") << "not a wav";
   }
-  apptest::TempFolder folder_;
+  testsupport::TempFolder folder_;
   platform::SimulatedAudio audio_{folder_.path()};
 };
 

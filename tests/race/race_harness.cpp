@@ -1,7 +1,5 @@
 #include "race_harness.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "engine/runtime.h"
 #include "race/progress.h"
 #include "racers/obj_bola.h"
+#include "tests/support/fresh_folder.h"
 
 namespace race::testing {
 namespace {
@@ -118,15 +117,6 @@ void registerFixtures(engine::KindRegistry& kinds, const Stage& stage) {
   kinds.add<FixtureBox>("fix_Box", bo);
 }
 
-std::filesystem::path freshDataDir() {
-  static std::atomic<int> serial{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("pardelume_race_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 }  // namespace
 
 engine::RoomData stageRoom(const Stage& stage) {
@@ -151,7 +141,7 @@ engine::RoomData stageRoom(const Stage& stage) {
 }
 
 RaceGame::RaceGame(Stage stage, std::map<std::string, double> ini)
-    : stage_(stage), dir_(freshDataDir()) {
+    : stage_(stage), dir_(testsupport::freshFolder("race")) {
   if (!ini.empty()) {
     std::ofstream out(dir_ / "info.ini");
     out << "[var]\n";

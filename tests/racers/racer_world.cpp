@@ -1,7 +1,6 @@
 #include "tests/racers/racer_world.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -9,25 +8,11 @@
 #include "common/colours.h"
 #include "racers/maze/compiler.h"
 #include "racers/maze/maze.h"
+#include "tests/support/fresh_folder.h"
 
 namespace racerstest {
-namespace {
-
-std::filesystem::path freshFolder() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "world";
-  for (char& c : name)
-    if (c == '/') c = '_';
-  auto dir = std::filesystem::temp_directory_path() /
-             ("pardelume-racers-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
-
-RacerWorld::RacerWorld(engine::RoomData room, std::uint64_t seed) : dir_(freshFolder()) {
+RacerWorld::RacerWorld(engine::RoomData room, std::uint64_t seed)
+    : dir_(testsupport::freshFolder("racers")) {
   app::GameOptions options;
   options.headless = true;
   options.room = room.name;

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-namespace apptest {
+namespace testsupport {
 
 // A fresh folder under the system's temporary folder, removed afterwards, so
 // that no test touches the player's own "info.ini".
@@ -30,4 +30,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace apptest
+}  // namespace testsupport
