@@ -101,8 +101,6 @@ TEST(MakeSprites, ErrorsNameTheManifestAndTheSprite) {
   }
 }
 
-}  // namespace
-
 // A text leaves the drawing pen where it ended; a circle drawn after it must
 // not start with a line from there.
 TEST(MakeSprites, AShapeAfterATextStartsAfresh) {
@@ -118,3 +116,18 @@ TEST(MakeSprites, AShapeAfterATextStartsAfresh) {
   EXPECT_EQ(rgbAt(pen.get(), 90, 70), 0x000000u);  // on the circle
   EXPECT_EQ(rgbAt(pen.get(), 45, 37), 0xffffffu);  // between the text and the circle
 }
+
+TEST(MakeSprites, ASpriteDefinedInTwoManifestsIsAnError) {
+  testsupport::TempFolder folder;
+  const char* sprite = R"({"spr_A": {"size": [8, 8], "draw": []}})";
+  std::ofstream(folder / "one.json") << sprite;
+  std::ofstream(folder / "two.json") << sprite;
+  const ToolRun run =
+      makeSprites(folder / "out", {(folder / "one.json").string(), (folder / "two.json").string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("two.json: sprite spr_A is already defined in"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("one.json"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -50,13 +50,12 @@ int build(const std::filesystem::path& folder, int count, char** manifests) {
       return 1;
     }
     for (const auto& [name, source] : doc.items()) {
-      // Two subsystems drawing one sprite differently is a fault to mend in
-      // the manifests, but it must not stop everyone's build: the first
-      // definition (manifests come in name order) stays.
+      // Each sprite is drawn in one place: two definitions would leave the
+      // game's look to the order of the manifests.
       if (auto seen = definedIn.find(name); seen != definedIn.end()) {
-        std::cerr << file.string() << ": warning: sprite " << name << " is already defined in "
-                  << seen->second << "; keeping that one\n";
-        continue;
+        std::cerr << file.string() << ": sprite " << name << " is already defined in "
+                  << seen->second << "\n";
+        return 1;
       }
       definedIn[name] = file.string();
       try {
