@@ -22,6 +22,12 @@ struct ScriptEvent {
   long frame = 1;
   double x = 0, y = 0;                   // screen layer, for press and move
   engine::Key key = engine::Key::Enter;  // for key
+
+  static ScriptEvent press(long frame, double x, double y) { return {Type::Press, frame, x, y}; }
+  static ScriptEvent release(long frame) { return {Type::Release, frame}; }
+  static ScriptEvent move(long frame, double x, double y) { return {Type::Move, frame, x, y}; }
+  static ScriptEvent keyPress(long frame, engine::Key key) { return {Type::Key, frame, 0, 0, key}; }
+  static ScriptEvent close(long frame) { return {Type::Close, frame}; }
 };
 
 // Parses the --input format: one event a line, "<frame> press <x> <y>",

@@ -69,13 +69,4 @@ engine::InstanceSpec place(std::string kind, double x, double y,
   return {std::move(kind), x, y, std::move(settings)};
 }
 
-app::ScriptEvent pressAt(long frame, double x, double y) {
-  app::ScriptEvent e;
-  e.type = app::ScriptEvent::Type::Press;
-  e.frame = frame;
-  e.x = x;
-  e.y = y;
-  return e;
-}
-
 }  // namespace devices::testing

@@ -52,7 +52,6 @@ engine::InstanceSpec place(std::string kind, double x, double y,
                            std::map<std::string, std::string> settings = {});
 
 // A left press at (x, y) of the screen layer in frame `frame`.
-app::ScriptEvent pressAt(long frame, double x, double y);
 
 inline constexpr const char* kRed = "obj_BolaVermelha";
 inline constexpr const char* kBlue = "obj_BolaAzul";

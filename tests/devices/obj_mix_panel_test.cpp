@@ -11,7 +11,6 @@ namespace {
 
 using testing::DeviceWorld;
 using testing::place;
-using testing::pressAt;
 
 // Two boxes, A and B, and room to press on empty ground.
 constexpr double kAx = 112, kAy = 112, kBx = 312, kBy = 112, kEmpty = 700;
@@ -20,11 +19,8 @@ std::vector<app::ScriptEvent> presses(
     const std::vector<std::pair<long, std::pair<double, double>>>& at) {
   std::vector<app::ScriptEvent> script;
   for (const auto& [frame, point] : at) {
-    script.push_back(pressAt(frame, point.first, point.second));
-    app::ScriptEvent release;
-    release.type = app::ScriptEvent::Type::Release;
-    release.frame = frame + 1;
-    script.push_back(release);
+    script.push_back(app::ScriptEvent::press(frame, point.first, point.second));
+    script.push_back(app::ScriptEvent::release(frame + 1));
   }
   return script;
 }

@@ -123,10 +123,7 @@ TEST(ObjMix, LabelsFollowTheLanguage) {
 // The race controller sets the counter back at a restart, so each box keeps
 // its number, and with it its row.
 TEST(ObjMix, KeepsItsNumberAcrossARestart) {
-  app::ScriptEvent space;
-  space.type = app::ScriptEvent::Type::Key;
-  space.frame = 2;
-  space.key = engine::Key::Space;
+  const app::ScriptEvent space = app::ScriptEvent::keyPress(2, engine::Key::Space);
   DeviceWorld w({{"choice", 3}, {"fase", 1}},
                 {place("obj_Chegada", 1100, 600), place(ObjMix::kKind, 100, 100),
                  place(ObjMix::kKind, 200, 100)},

@@ -27,20 +27,18 @@ ScreenRun::~ScreenRun() {
 }
 
 ScreenRun& ScreenRun::press(long frame, double x, double y) {
-  options_.script.push_back({app::ScriptEvent::Type::Press, frame, x, y});
-  options_.script.push_back({app::ScriptEvent::Type::Release, frame + 1, x, y});
+  options_.script.push_back(app::ScriptEvent::press(frame, x, y));
+  options_.script.push_back(app::ScriptEvent::release(frame + 1));
   return *this;
 }
 
 ScreenRun& ScreenRun::key(long frame, engine::Key key) {
-  app::ScriptEvent event{app::ScriptEvent::Type::Key, frame};
-  event.key = key;
-  options_.script.push_back(event);
+  options_.script.push_back(app::ScriptEvent::keyPress(frame, key));
   return *this;
 }
 
 ScreenRun& ScreenRun::close(long frame) {
-  options_.script.push_back({app::ScriptEvent::Type::Close, frame});
+  options_.script.push_back(app::ScriptEvent::close(frame));
   return *this;
 }
 

@@ -23,11 +23,12 @@ TEST_P(InitialRace, EveryRacerArrivesAndTheFirstArrivalJudgesTheBet) {
   const int stage = GetParam();
   const Point slot = redSlot(racersOf(stage));
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    LeagueWorld w(
-        stage, {{"msgs", 1}},
-        {pressAt(kBetFrame, slot.x, slot.y), releaseAt(kBetFrame + 1),
-         pressAt(kStartFrame, kStartButton.x, kStartButton.y), releaseAt(kStartFrame + 1)},
-        seed);
+    LeagueWorld w(stage, {{"msgs", 1}},
+                  {app::ScriptEvent::press(kBetFrame, slot.x, slot.y),
+                   app::ScriptEvent::release(kBetFrame + 1),
+                   app::ScriptEvent::press(kStartFrame, kStartButton.x, kStartButton.y),
+                   app::ScriptEvent::release(kStartFrame + 1)},
+                  seed);
     int frames = 0;
     while (w.rt().first<race::ObjChegada>()->fim == 0 && frames < kFrameCap) {
       w.frames(1);

@@ -18,7 +18,7 @@ constexpr const char* kChegada = "obj_Chegada";
 
 TEST(LeagueObject, WithTheFlagSetNoPopUpOpensAndTheControllerAnswersAtOnce) {
   const Point slot = redSlot(2);
-  LeagueWorld w(3, {{"msgs", 1}}, {pressAt(1, slot.x, slot.y)});
+  LeagueWorld w(3, {{"msgs", 1}}, {app::ScriptEvent::press(1, slot.x, slot.y)});
   EXPECT_EQ(w.ini().popUpState().post, 0);
   EXPECT_EQ(w.ini().popUpState().limite, 9) << "the page count is set all the same";
   EXPECT_EQ(w.ini().popUpState().message, 1);
@@ -34,10 +34,10 @@ std::vector<app::ScriptEvent> mixedTurns(int turns) {
   for (int t = 0; t < turns; ++t) {
     const long frame = 2 + 2 * t;
     if (t % 2 == 0) {
-      script.push_back(pressAt(frame, kEmptyScreen.x, kEmptyScreen.y));
-      script.push_back(releaseAt(frame + 1));
+      script.push_back(app::ScriptEvent::press(frame, kEmptyScreen.x, kEmptyScreen.y));
+      script.push_back(app::ScriptEvent::release(frame + 1));
     } else {
-      script.push_back(keyAt(frame, Key::Enter));
+      script.push_back(app::ScriptEvent::keyPress(frame, Key::Enter));
     }
   }
   return script;
@@ -84,12 +84,16 @@ INSTANTIATE_TEST_SUITE_P(PageCounts, LeaguePager,
                          });
 
 TEST(LeagueObject, APressAndEnterInOneFrameTurnTwoPages) {
-  LeagueWorld eight(1, {}, {pressAt(2, kEmptyScreen.x, kEmptyScreen.y), keyAt(2, Key::Enter)});
+  LeagueWorld eight(1, {},
+                    {app::ScriptEvent::press(2, kEmptyScreen.x, kEmptyScreen.y),
+                     app::ScriptEvent::keyPress(2, Key::Enter)});
   eight.frames(2);
   EXPECT_EQ(eight.ini().popUpState().message, 3);
   EXPECT_EQ(eight.ini().popUpState().post, 1);
 
-  LeagueWorld two(2, {}, {pressAt(2, kEmptyScreen.x, kEmptyScreen.y), keyAt(2, Key::Enter)});
+  LeagueWorld two(2, {},
+                  {app::ScriptEvent::press(2, kEmptyScreen.x, kEmptyScreen.y),
+                   app::ScriptEvent::keyPress(2, Key::Enter)});
   two.frames(2);
   EXPECT_EQ(two.ini().popUpState().post, 0) << "shows the last page and closes";
   EXPECT_EQ(two.file("msgs"), 1);
@@ -106,12 +110,12 @@ class StageThreePageEight : public ::testing::TestWithParam<PathCase> {};
 TEST_P(StageThreePageEight, HasItsOwnTextOnlyWhenEnterShowsIt) {
   const auto [idioma, how, path] = GetParam();
   std::vector<app::ScriptEvent> script;
-  for (long f = 2; f <= 7; ++f) script.push_back(keyAt(f, Key::Enter));
+  for (long f = 2; f <= 7; ++f) script.push_back(app::ScriptEvent::keyPress(f, Key::Enter));
   if (how == Key::Enter)
-    script.push_back(keyAt(8, Key::Enter));
+    script.push_back(app::ScriptEvent::keyPress(8, Key::Enter));
   else
-    script.push_back(pressAt(8, kEmptyScreen.x, kEmptyScreen.y));
-  script.push_back(pressAt(9, kEmptyScreen.x, kEmptyScreen.y));
+    script.push_back(app::ScriptEvent::press(8, kEmptyScreen.x, kEmptyScreen.y));
+  script.push_back(app::ScriptEvent::press(9, kEmptyScreen.x, kEmptyScreen.y));
   LeagueWorld w(3, {{"idioma", idioma}}, script);
   const PopUp& popUp = *initialPopUp(3);
   const common::Language lang = common::languageOf(idioma);
@@ -138,7 +142,8 @@ TEST(LeagueObject, TheClosingPressNeitherBetsNorLetsSpaceRestart) {
   // and Space in that frame does nothing; the next press bets.
   LeagueWorld w(
       4, {},
-      {pressAt(2, slot.x, slot.y), keyAt(2, Key::Space), releaseAt(3), pressAt(4, slot.x, slot.y)});
+      {app::ScriptEvent::press(2, slot.x, slot.y), app::ScriptEvent::keyPress(2, Key::Space),
+       app::ScriptEvent::release(3), app::ScriptEvent::press(4, slot.x, slot.y)});
   w.frames(2);
   EXPECT_EQ(w.ini().popUpState().post, 0);
   EXPECT_EQ(w.get(kChegada, "manChoice"), 0);
@@ -152,8 +157,8 @@ TEST(LeagueObject, ARestartAfterTheLastPageShowsNoPopUp) {
   for (int stage : {5, 2}) {
     std::vector<app::ScriptEvent> script;
     for (long f = 2; f <= 1 + initialPopUp(stage)->pageCount(); ++f)
-      script.push_back(keyAt(f, Key::Enter));
-    script.push_back(keyAt(10, Key::Space));
+      script.push_back(app::ScriptEvent::keyPress(f, Key::Enter));
+    script.push_back(app::ScriptEvent::keyPress(10, Key::Space));
     LeagueWorld w(stage, {}, script);
     w.frames(9);
     ASSERT_EQ(w.ini().popUpState().post, 0);
@@ -210,10 +215,10 @@ TEST(LeagueObject, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
 TEST(LeagueObject, DrawsTheMazePictureInEveryFrameAtTheRoomsLowerLeftCorner) {
   for (int stage = 1; stage <= 10; ++stage) {
     const Point slot = redSlot(racersOf(stage));
-    std::vector<app::ScriptEvent> script{keyAt(2, Key::Enter)};
-    for (long f = 3; f <= 12; ++f) script.push_back(keyAt(f, Key::Enter));
-    script.push_back(pressAt(14, slot.x, slot.y));
-    script.push_back(pressAt(16, kStartButton.x, kStartButton.y));
+    std::vector<app::ScriptEvent> script{app::ScriptEvent::keyPress(2, Key::Enter)};
+    for (long f = 3; f <= 12; ++f) script.push_back(app::ScriptEvent::keyPress(f, Key::Enter));
+    script.push_back(app::ScriptEvent::press(14, slot.x, slot.y));
+    script.push_back(app::ScriptEvent::press(16, kStartButton.x, kStartButton.y));
     LeagueWorld w(stage, {}, script);
     const std::string picture(initialMazePicture(stage));
     for (int f = 1; f <= 20; ++f) {

@@ -78,30 +78,6 @@ int LeagueWorld::roomBuilds() const {
   return static_cast<int>(game_->runtime().roomChanges().size());
 }
 
-app::ScriptEvent pressAt(long frame, double x, double y) {
-  app::ScriptEvent e;
-  e.type = app::ScriptEvent::Type::Press;
-  e.frame = frame;
-  e.x = x;
-  e.y = y;
-  return e;
-}
-
-app::ScriptEvent releaseAt(long frame) {
-  app::ScriptEvent e;
-  e.type = app::ScriptEvent::Type::Release;
-  e.frame = frame;
-  return e;
-}
-
-app::ScriptEvent keyAt(long frame, engine::Key key) {
-  app::ScriptEvent e;
-  e.type = app::ScriptEvent::Type::Key;
-  e.frame = frame;
-  e.key = key;
-  return e;
-}
-
 Point redSlot(int racers) {
   switch (racers) {
     case 2:

@@ -41,10 +41,6 @@ class LeagueWorld {
 std::string stageRoom(int stage);  // room_Ini_NN
 int racersOf(int stage);
 
-app::ScriptEvent pressAt(long frame, double x, double y);
-app::ScriptEvent releaseAt(long frame);
-app::ScriptEvent keyAt(long frame, engine::Key key);
-
 // Screen points of the head-up display that the scripts press.
 struct Point {
   double x, y;

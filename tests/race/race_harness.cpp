@@ -156,30 +156,28 @@ RaceGame::~RaceGame() {
 }
 
 RaceGame& RaceGame::click(long frame, double x, double y) {
-  script_.push_back({app::ScriptEvent::Type::Press, frame, x, y});
-  script_.push_back({app::ScriptEvent::Type::Release, frame + 1});
+  script_.push_back(app::ScriptEvent::press(frame, x, y));
+  script_.push_back(app::ScriptEvent::release(frame + 1));
   return *this;
 }
 RaceGame& RaceGame::hold(long frame, double x, double y) {
-  script_.push_back({app::ScriptEvent::Type::Press, frame, x, y});
+  script_.push_back(app::ScriptEvent::press(frame, x, y));
   return *this;
 }
 RaceGame& RaceGame::move(long frame, double x, double y) {
-  script_.push_back({app::ScriptEvent::Type::Move, frame, x, y});
+  script_.push_back(app::ScriptEvent::move(frame, x, y));
   return *this;
 }
 RaceGame& RaceGame::release(long frame) {
-  script_.push_back({app::ScriptEvent::Type::Release, frame});
+  script_.push_back(app::ScriptEvent::release(frame));
   return *this;
 }
 RaceGame& RaceGame::key(long frame, engine::Key k) {
-  app::ScriptEvent e{app::ScriptEvent::Type::Key, frame};
-  e.key = k;
-  script_.push_back(e);
+  script_.push_back(app::ScriptEvent::keyPress(frame, k));
   return *this;
 }
 RaceGame& RaceGame::closeAt(long frame) {
-  script_.push_back({app::ScriptEvent::Type::Close, frame});
+  script_.push_back(app::ScriptEvent::close(frame));
   return *this;
 }
 
