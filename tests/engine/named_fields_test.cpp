@@ -1,0 +1,84 @@
+// Fields reached by their names, as subsystems and tests reach kinds they do
+// not include.
+
+#include "engine/named_fields.h"
+
+#include <array>
+
+#include "tests/engine/test_world.h"
+
+namespace enginetest {
+namespace {
+
+class Record : public engine::Instance {
+ public:
+  void fields(engine::Fields& f) override {
+    f("whole", whole);
+    f("real", real);
+    f("word", word);
+    f("places", std::span<int>(places));
+    f("times", std::span<double>(times));
+    f("names", std::span<std::string>(names));
+  }
+  int whole = 0;
+  double real = 0;
+  std::string word;
+  std::array<int, 3> places{};
+  std::array<double, 3> times{};
+  std::array<std::string, 3> names;
+};
+
+TEST(NamedFields, ReadAndWriteNumbersTextsAndArrayElements) {
+  Record r;
+  EXPECT_TRUE(engine::writeNumber(r, "whole", 2.6));
+  EXPECT_EQ(r.whole, 3);  // whole-number fields round to the nearest
+  EXPECT_TRUE(engine::writeNumber(r, "real", -2.5));
+  EXPECT_EQ(engine::readNumber(r, "real"), -2.5);
+  EXPECT_TRUE(engine::writeNumber(r, "places", 7, 2));
+  EXPECT_TRUE(engine::writeNumber(r, "times", 1.25, 1));
+  EXPECT_EQ(r.places[2], 7);
+  EXPECT_EQ(engine::readNumber(r, "times", 1), 1.25);
+  EXPECT_TRUE(engine::writeText(r, "names", "RED", 1));
+  EXPECT_EQ(engine::readText(r, "names", 1), "RED");
+  EXPECT_TRUE(engine::writeText(r, "word", "x"));
+  EXPECT_EQ(r.word, "x");
+}
+
+TEST(NamedFields, WhatTheInstanceDoesNotHaveTakesNoWrite) {
+  Record r;
+  struct Case {
+    const char* name;
+    int index;
+  };
+  const Case misses[] = {
+      {"nothing", -1}, {"places", 3}, {"places", -1}, {"whole", 0}, {"word", -1}};
+  for (const Case& c : misses) {
+    EXPECT_FALSE(engine::writeNumber(r, c.name, 5, c.index)) << c.name << " " << c.index;
+    EXPECT_FALSE(engine::readNumber(r, c.name, c.index).has_value()) << c.name;
+  }
+  EXPECT_FALSE(engine::writeText(r, "whole", "5"));
+  EXPECT_EQ(r.whole, 0);
+  EXPECT_EQ(r.places, (std::array<int, 3>{}));
+}
+
+TEST(NamedFields, ThroughAKindReadsTheFirstAndWritesEvery) {
+  World w;
+  w.start(room("r", {place("obj_Probe", 0, 0, {{"value", "4"}}),
+                     place("obj_Probe", 50, 0, {{"value", "9"}})}));
+  const engine::KindFields probes(w.rt(), "obj_Probe");
+  EXPECT_TRUE(probes.present());
+  EXPECT_EQ(probes.get("value"), 4);
+  probes.set("value", 1);
+  for (engine::Instance* i : w.rt().ofKind(w.rt().kindId("obj_Probe")))
+    EXPECT_EQ(static_cast<Probe*>(i)->value, 1);
+
+  for (const char* absent : {"obj_Other", "obj_NoSuchKind"}) {
+    const engine::KindFields none(w.rt(), absent);
+    EXPECT_FALSE(none.present()) << absent;
+    EXPECT_EQ(none.get("value"), 0) << absent;
+    none.set("value", 3);  // nothing to write, and nothing breaks
+  }
+}
+
+}  // namespace
+}  // namespace enginetest
