@@ -1,0 +1,183 @@
+#include "leagues/draw_steps.h"
+
+#include <algorithm>
+
+namespace leagues {
+namespace {
+
+bool needsRotation(const Steps& steps) {
+  return std::any_of(steps.begin(), steps.end(), [](const Step& s) {
+    if (s.kind == Step::Kind::Rotation) return true;
+    return std::any_of(s.tiers.begin(), s.tiers.end(),
+                       [](const Tier& t) { return needsRotation(t.steps); });
+  });
+}
+
+bool needsRotation(const StageDraws& stage) {
+  if (needsRotation(stage.each)) return true;
+  return std::any_of(stage.own.begin(), stage.own.end(),
+                     [](const RacerSteps& r) { return needsRotation(r.steps); });
+}
+
+// What one racer's steps work with: its values so far, its colour, the
+// stage's rotation draw and the dice.
+struct Drawing {
+  RacerDraw& racer;
+  int colourIndex;
+  int rotationDraw;
+  Dice& dice;
+};
+
+void run(const Steps& steps, Drawing& d);
+
+void run(const Step& s, Drawing& d) {
+  switch (s.kind) {
+    case Step::Kind::Range:
+      d.racer.put(s.attribute, d.dice.roll(s.lo, s.hi));
+      break;
+    case Step::Kind::Fixed:
+      d.racer.put(s.attribute, s.lo);
+      break;
+    case Step::Kind::Derived: {
+      int v = s.lo;
+      for (Attribute a : s.minus) v -= d.racer.get(a);
+      d.racer.put(s.attribute, v);
+      break;
+    }
+    case Step::Kind::Rotation:
+      d.racer.put(s.attribute, s.entries[rotationEntry(d.colourIndex, d.rotationDraw) - 1]);
+      break;
+    case Step::Kind::Chain:
+      for (const Tier& t : s.tiers) {
+        const bool holds =
+            t.anyOf.empty() || std::any_of(t.anyOf.begin(), t.anyOf.end(),
+                                           [&](const Test& x) { return x.holds(d.racer); });
+        if (holds) {
+          run(t.steps, d);
+          break;
+        }
+      }
+      break;
+  }
+}
+
+void run(const Steps& steps, Drawing& d) {
+  for (const Step& s : steps) run(s, d);
+}
+
+Step ofKind(Step::Kind kind, Attribute a, int lo, int hi = 0) {
+  Step s;
+  s.kind = kind;
+  s.attribute = a;
+  s.lo = lo;
+  s.hi = hi;
+  return s;
+}
+
+}  // namespace
+
+std::string_view fieldName(Attribute a) {
+  switch (a) {
+    case Attribute::Speed:
+      return "manSpeed";
+    case Attribute::Luck:
+      return "manLucky";
+    case Attribute::Focus:
+      return "manFoco";
+    case Attribute::Attraction:
+      return "manAtrat";
+    case Attribute::Caution:
+      return "manCaut";
+    case Attribute::Intelligence:
+      return "manInt";
+  }
+  return {};
+}
+
+void RacerDraw::put(Attribute a, int v) {
+  value_[index(a)] = v;
+  set_[index(a)] = true;
+}
+
+bool Test::holds(const RacerDraw& racer) const {
+  const int v = racer.get(attribute);
+  switch (compare) {
+    case Compare::Is:
+      return v == value;
+    case Compare::AtLeast:
+      return v >= value;
+    case Compare::AtMost:
+      return v <= value;
+    case Compare::Below:
+      return v < value;
+  }
+  return false;
+}
+
+Step range(Attribute a, int lo, int hi) {
+  return ofKind(Step::Kind::Range, a, lo, hi);
+}
+
+Step fixed(Attribute a, int value) {
+  return ofKind(Step::Kind::Fixed, a, value);
+}
+
+Step derived(Attribute a, int base, std::initializer_list<Attribute> minus) {
+  Step s = ofKind(Step::Kind::Derived, a, base);
+  s.minus.assign(minus.begin(), minus.end());
+  return s;
+}
+
+Step rotation(Attribute a, std::array<int, kRotationEntries> entries) {
+  Step s = ofKind(Step::Kind::Rotation, a, 0);
+  s.entries.assign(entries.begin(), entries.end());
+  return s;
+}
+
+Step chain(std::initializer_list<Tier> tiers) {
+  Step s = ofKind(Step::Kind::Chain, Attribute::Speed, 0);
+  s.tiers.assign(tiers.begin(), tiers.end());
+  return s;
+}
+
+Test is(Attribute a, int v) {
+  return {a, Compare::Is, v};
+}
+Test atLeast(Attribute a, int v) {
+  return {a, Compare::AtLeast, v};
+}
+Test atMost(Attribute a, int v) {
+  return {a, Compare::AtMost, v};
+}
+Test below(Attribute a, int v) {
+  return {a, Compare::Below, v};
+}
+
+Tier when(Test t, Steps steps) {
+  return {{t}, std::move(steps)};
+}
+Tier whenEither(Test t, Test u, Steps steps) {
+  return {{t, u}, std::move(steps)};
+}
+Tier otherwise(Steps steps) {
+  return {{}, std::move(steps)};
+}
+
+const Steps& StageDraws::stepsOf(int colourIndex) const {
+  for (const RacerSteps& r : own) {
+    if (r.colourIndex == colourIndex) return r.steps;
+  }
+  return each;
+}
+
+std::vector<RacerDraw> drawStage(const StageDraws& stage, Dice& dice) {
+  const int r = needsRotation(stage) ? drawRotation(dice) : 0;
+  std::vector<RacerDraw> racers(static_cast<std::size_t>(std::max(stage.racers, 0)));
+  for (int k = 1; k <= stage.racers; ++k) {
+    Drawing d{racers[k - 1], k, r, dice};
+    run(stage.stepsOf(k), d);
+  }
+  return racers;
+}
+
+}  // namespace leagues

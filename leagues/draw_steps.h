@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "leagues/draw_kinds.h"
+
+namespace leagues {
+
+// The attribute record a league sets on each racer, in the order its fields
+// are named on the racer.
+enum class Attribute { Speed, Luck, Focus, Attraction, Caution, Intelligence };
+inline constexpr int kAttributes = 6;
+
+// The racer's field for the attribute: `manSpeed`, `manLucky`, ...
+std::string_view fieldName(Attribute a);
+
+// One racer's attributes as its stage sets them. An attribute the stage does
+// not set keeps the racer's own default (0, attraction 10) and is not written.
+class RacerDraw {
+ public:
+  int get(Attribute a) const { return value_[index(a)]; }
+  bool isSet(Attribute a) const { return set_[index(a)]; }
+  void put(Attribute a, int v);
+
+ private:
+  static int index(Attribute a) { return static_cast<int>(a); }
+  std::array<int, kAttributes> value_{0, 0, 0, 10, 0, 0};
+  std::array<bool, kAttributes> set_{};
+};
+
+// A test on a value the racer already holds in this stage.
+enum class Compare { Is, AtLeast, AtMost, Below };
+struct Test {
+  Attribute attribute;
+  Compare compare;
+  int value;
+
+  bool holds(const RacerDraw& racer) const;
+};
+
+struct Step;
+using Steps = std::vector<Step>;
+
+// One tier of a chain: its steps are taken when any of its tests holds. A
+// tier without tests ("otherwise") takes every racer that reaches it.
+struct Tier {
+  std::vector<Test> anyOf;
+  Steps steps;
+};
+
+// One step of a racer's draws. The kinds are the league tables' own: a
+// uniform range, a fixed value, a value derived from earlier ones, an entry of
+// the stage's rotation, and a chain of tiers (whose steps may hold chains of
+// their own: sub-tiers).
+struct Step {
+  enum class Kind { Range, Fixed, Derived, Rotation, Chain };
+  Kind kind = Kind::Fixed;
+  Attribute attribute = Attribute::Speed;
+  int lo = 0, hi = 0;            // range lo..hi; a fixed value or a derived base is lo
+  std::vector<Attribute> minus;  // derived: lo minus these values
+  std::vector<int> entries;      // rotation: the four entries in entry order
+  std::vector<Tier> tiers;       // chain: tried in order, the first that holds is taken
+};
+
+// Builders, so that a stage reads as its table does.
+Step range(Attribute a, int lo, int hi);
+Step fixed(Attribute a, int value);
+// `base` minus the racer's values of `minus`, e.g. focus = 12 - speed - luck.
+Step derived(Attribute a, int base, std::initializer_list<Attribute> minus);
+// The racer of colour index k takes entry ((k + r - 2) mod 4) + 1, with one
+// draw r of 1 to 4 made for the whole stage before any racer's draws.
+Step rotation(Attribute a, std::array<int, kRotationEntries> entries);
+Step chain(std::initializer_list<Tier> tiers);
+
+Test is(Attribute a, int v);
+Test atLeast(Attribute a, int v);
+Test atMost(Attribute a, int v);
+Test below(Attribute a, int v);
+Tier when(Test t, Steps steps);
+Tier whenEither(Test t, Test u, Steps steps);  // either test holding takes the tier
+Tier otherwise(Steps steps);
+
+// Every racer's draws in one stage: `each` for every racer, unless the racer
+// has steps of its own.
+struct RacerSteps {
+  int colourIndex;
+  Steps steps;
+};
+struct StageDraws {
+  int racers = 0;  // the first 2, 4 or 8 colours
+  Steps each;
+  std::vector<RacerSteps> own;  // racers whose copy of the template differs
+
+  const Steps& stepsOf(int colourIndex) const;
+};
+
+// Draws a stage: the rotation's draw first where a step needs it, then the
+// racers in colour order, RED first, each making all its steps before the
+// next starts. Element k - 1 holds the racer of colour index k.
+std::vector<RacerDraw> drawStage(const StageDraws& stage, Dice& dice);
+
+}  // namespace leagues

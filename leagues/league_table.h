@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "leagues/draw_steps.h"
+#include "leagues/pop_up.h"
+#include "leagues/stage_rules.h"
+
+namespace leagues {
+
+// Where a run-over racer is put down, and where its marker is drawn.
+struct RespawnPoint {
+  int x = 0, y = 0;
+  int heading = 0;  // 1 down, 2 left, 3 up, 4 right
+  int markerX = 0, markerY = 0;
+};
+
+// One row of the elbow table: the entry side, the first exit, and the sense
+// in which the exit turns after each service.
+enum class Turn { Up, Down };  // to the next higher or the next lower exit code
+struct ElbowRow {
+  int mode = 0;
+  int caso = 0;
+  Turn turn = Turn::Up;
+};
+
+// Everything one stage of a league is: its racers' draws, the settings of its
+// devices, its race rules, its pop-up and its maze picture.
+struct StageTable {
+  StageDraws draws;
+  std::optional<RespawnPoint> respawn;  // written on every road crossing
+  std::vector<ElbowRow> elbows;         // row k for elbow number k, from 1
+  int teleportHeading = 0;              // 0: the stage writes none
+  StageRules rules;
+  const PopUp* popUp = nullptr;
+  std::string_view picture;
+};
+
+// A league written as data: its number and its ten stages.
+struct LeagueTable {
+  int number = 0;
+  std::array<StageTable, kStages> stages;  // stage 1 first
+  // Whether each racer's learning threshold follows its drawn intelligence
+  // as soon as the stage is built.
+  bool limitPass = false;
+
+  // Stage 1 to 10; nullptr outside.
+  const StageTable* stage(int fase) const { return isStage(fase) ? &stages[fase - 1] : nullptr; }
+};
+
+}  // namespace leagues

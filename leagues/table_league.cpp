@@ -1,0 +1,75 @@
+#include "leagues/table_league.h"
+
+#include "engine/runtime.h"
+
+namespace leagues {
+namespace {
+
+constexpr const char* kCrossing = "obj_Pista";
+constexpr const char* kElbow = "obj_Cannon";
+constexpr const char* kTeleportEntrance = "obj_A";
+
+}  // namespace
+
+void TableLeague::drawRacers(int stage, Dice& dice) {
+  const StageTable* s = table().stage(stage);
+  if (!s) return;
+  const std::vector<RacerDraw> draws = drawStage(s->draws, dice);
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    const engine::KindFields r = racer(static_cast<int>(i) + 1);
+    for (int a = 0; a < kAttributes; ++a) {
+      const auto attribute = static_cast<Attribute>(a);
+      if (draws[i].isSet(attribute)) r.set(fieldName(attribute), draws[i].get(attribute));
+    }
+  }
+}
+
+// In the order the devices are written: respawn point, elbow rows, teleport
+// heading.
+void TableLeague::writeDevices(int stage) {
+  const StageTable* s = table().stage(stage);
+  if (!s) return;
+  if (s->respawn) writeRespawnPoint(*s->respawn);
+  writeElbowRows(s->elbows);
+  if (s->teleportHeading != 0) {
+    engine::KindFields(rt(), kTeleportEntrance).set("pos_teleport", s->teleportHeading);
+  }
+}
+
+void TableLeague::writeRespawnPoint(const RespawnPoint& p) const {
+  const engine::KindFields crossing(rt(), kCrossing);
+  crossing.set("x_reborn", p.x);
+  crossing.set("y_reborn", p.y);
+  crossing.set("pos_reborn", p.heading);
+  crossing.set("x_H", p.markerX);
+  crossing.set("y_H", p.markerY);
+}
+
+// The whole table goes to every elbow; each reads the row of its own number.
+void TableLeague::writeElbowRows(const std::vector<ElbowRow>& rows) const {
+  const engine::KindFields elbow(rt(), kElbow);
+  int k = 1;
+  for (const ElbowRow& row : rows) {
+    elbow.setAt("mode", k, row.mode);
+    elbow.setAt("caso", k, row.caso);
+    elbow.setAt(row.turn == Turn::Up ? "mais" : "menos", k, 1);
+    ++k;
+  }
+}
+
+StageRules TableLeague::rules(int stage) const {
+  const StageTable* s = table().stage(stage);
+  return s ? s->rules : StageRules{};
+}
+
+const PopUp* TableLeague::popUp(int stage) const {
+  const StageTable* s = table().stage(stage);
+  return s ? s->popUp : nullptr;
+}
+
+std::string_view TableLeague::mazePicture(int stage) const {
+  const StageTable* s = table().stage(stage);
+  return s ? s->picture : std::string_view{};
+}
+
+}  // namespace leagues
