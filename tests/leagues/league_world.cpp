@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/named_fields.h"
+#include "frontend/leagues.h"
 #include "leagues/initial_table.h"
 #include "tests/support/fresh_folder.h"
 
@@ -20,9 +21,13 @@ int racersOf(int stage) {
 
 LeagueWorld::LeagueWorld(int stage, std::map<std::string, double> ini,
                          std::vector<app::ScriptEvent> script, std::uint64_t seed)
+    : LeagueWorld(StageOf{kInitialLeague, stage}, std::move(ini), std::move(script), seed) {}
+
+LeagueWorld::LeagueWorld(StageOf s, std::map<std::string, double> ini,
+                         std::vector<app::ScriptEvent> script, std::uint64_t seed)
     : dir_(testsupport::freshFolder("leagues")) {
-  ini.try_emplace("choice", kInitialLeague);
-  ini.try_emplace("fase", stage);
+  ini.try_emplace("choice", s.league);
+  ini.try_emplace("fase", s.stage);
   {
     std::ofstream out(dir_ / "info.ini");
     out << "[var]\n";
@@ -31,7 +36,7 @@ LeagueWorld::LeagueWorld(int stage, std::map<std::string, double> ini,
   app::GameOptions options;
   options.headless = true;
   // A stage number outside the league still needs a room to be played in.
-  options.room = stageRoom(isStage(stage) ? stage : 1);
+  options.room = frontend::stageRoom(s.league, isStage(s.stage) ? s.stage : 1);
   options.seed = seed;
   options.dataDir = dir_;
   options.script = std::move(script);
@@ -49,6 +54,13 @@ bool LeagueWorld::frames(int n) {
   for (int i = 0; i < n; ++i)
     if (!game_->frame()) return false;
   return true;
+}
+
+LeagueObject& LeagueWorld::league() const {
+  for (engine::Instance* i : game_->runtime().instances()) {
+    if (auto* league = dynamic_cast<LeagueObject*>(i)) return *league;
+  }
+  throw std::runtime_error("no league object in the room");
 }
 
 ObjIni& LeagueWorld::ini() const {

@@ -13,11 +13,20 @@
 
 namespace leagues::testing {
 
+// A stage of a league: `league` 1 to 8, `stage` 1 to 10.
+struct StageOf {
+  int league;
+  int stage;
+};
+
 // A stage room of the game run headless, entered as the selection screen
 // enters it: "choice" and "fase" in an "info.ini" of its own, plus `ini`.
 class LeagueWorld {
  public:
   LeagueWorld(int stage, std::map<std::string, double> ini = {},
+              std::vector<app::ScriptEvent> script = {}, std::uint64_t seed = 7);
+  // A stage of any league: its league 1 to 8 is written as "choice".
+  LeagueWorld(StageOf stage, std::map<std::string, double> ini = {},
               std::vector<app::ScriptEvent> script = {}, std::uint64_t seed = 7);
   ~LeagueWorld();
 
@@ -26,7 +35,8 @@ class LeagueWorld {
   // Runs n frames; false once the game has ended.
   bool frames(int n = 1);
 
-  ObjIni& ini() const;  // the room's league object
+  ObjIni& ini() const;           // the room's Initial league object
+  LeagueObject& league() const;  // the room's league object, of any league
   double get(const std::string& kind, const std::string& field) const;
   double file(const std::string& key) const;  // "info.ini", -1 when missing
   // Sprite draws of the last frame in the given layer.
