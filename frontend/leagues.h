@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,5 +66,12 @@ inline int globalStage(int league, int stage) {
 }
 
 std::string stageRoom(int league, int stage);
+
+struct StageId {
+  int league = 0, stage = 0;
+};
+// The league and stage of a stage room's name (the inverse of stageRoom);
+// nothing for any other room.
+std::optional<StageId> stageOfRoom(std::string_view room);
 
 }  // namespace frontend
