@@ -120,19 +120,42 @@ RoomData parseRoom(std::string_view text, std::string_view source) {
 }
 
 void RoomLibrary::addLoader(std::string extension, Loader loader) {
+  addFormat(std::move(extension),
+            {[](const std::filesystem::path& file) {
+               return std::vector<std::string>{file.stem().string()};
+             },
+             [loader = std::move(loader)](const std::filesystem::path& file, std::string_view) {
+               return loader(file);
+             }});
+}
+
+void RoomLibrary::addFormat(std::string extension, Format format) {
   if (!extension.empty() && extension.front() != '.') extension.insert(0, ".");
-  loaders_[extension] = std::move(loader);
+  formats_[extension] = std::move(format);
+  reindex();
 }
 
 void RoomLibrary::addDirectory(const std::filesystem::path& directory) {
   namespace fs = std::filesystem;
   if (!fs::is_directory(directory))
     throw std::runtime_error("room folder " + directory.string() + " does not exist");
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
-    if (!entry.is_regular_file()) continue;
-    // Every file is remembered; which ones are rooms is decided by the loaders
-    // present when a room is looked up, so loaders may be added afterwards.
-    files_[entry.path().stem().string()].push_back(entry.path());
+  // Every file is remembered; which ones are rooms is decided by the formats
+  // known, so formats may be added afterwards.
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory))
+    if (entry.is_regular_file()) files_.push_back(entry.path());
+  reindex();
+}
+
+void RoomLibrary::reindex() {
+  index_.clear();
+  for (const std::filesystem::path& file : files_) {
+    if (file.extension() == ".room") {
+      index_[file.stem().string()].push_back(file);
+      continue;
+    }
+    auto format = formats_.find(file.extension().string());
+    if (format == formats_.end()) continue;
+    for (const std::string& name : format->second.names(file)) index_[name].push_back(file);
   }
 }
 
@@ -142,13 +165,8 @@ void RoomLibrary::add(RoomData room) {
 }
 
 std::vector<std::filesystem::path> RoomLibrary::roomFiles(std::string_view name) const {
-  std::vector<std::filesystem::path> found;
-  auto it = files_.find(name);
-  if (it == files_.end()) return found;
-  for (const auto& file : it->second)
-    if (file.extension() == ".room" || loaders_.count(file.extension().string()))
-      found.push_back(file);
-  return found;
+  auto it = index_.find(name);
+  return it == index_.end() ? std::vector<std::filesystem::path>{} : it->second;
 }
 
 bool RoomLibrary::has(std::string_view name) const {
@@ -165,10 +183,10 @@ RoomData RoomLibrary::load(std::string_view name) const {
   const std::filesystem::path& file = files.front();
 
   RoomData room;
-  auto loader = loaders_.find(file.extension().string());
-  if (loader != loaders_.end()) {
+  auto format = formats_.find(file.extension().string());
+  if (format != formats_.end()) {
     try {
-      room = loader->second(file);
+      room = format->second.load(file, name);
     } catch (const std::exception& e) {
       throw std::runtime_error(file.string() + ": " + e.what());
     }
@@ -189,8 +207,8 @@ RoomData RoomLibrary::load(std::string_view name) const {
 std::vector<std::string> RoomLibrary::names() const {
   std::vector<std::string> out;
   for (const auto& [name, room] : made_) out.push_back(name);
-  for (const auto& [name, files] : files_)
-    if (!made_.count(name) && !roomFiles(name).empty()) out.push_back(name);
+  for (const auto& [name, files] : index_)
+    if (!made_.count(name)) out.push_back(name);
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -39,11 +39,19 @@ RoomData parseRoom(std::string_view text, std::string_view source);
 class RoomLibrary {
  public:
   using Loader = std::function<RoomData(const std::filesystem::path& file)>;
+  // A kind of file that may hold several rooms: `names` lists the rooms a
+  // file holds, `load` builds one of them.
+  struct Format {
+    std::function<std::vector<std::string>(const std::filesystem::path& file)> names;
+    std::function<RoomData(const std::filesystem::path& file, std::string_view room)> load;
+  };
 
-  // Files with this extension are read by `loader` (".room" is built in). A
-  // loader may be added before or after the folders are indexed.
+  // Files with this extension are read by `loader`, one room a file named
+  // after it (".room" is built in). A loader may be added before or after the
+  // folders are indexed.
   void addLoader(std::string extension, Loader loader);
-  // Indexes every room file below `directory` by its stem (the room's name).
+  void addFormat(std::string extension, Format format);
+  // Indexes every room file below `directory` by the rooms it holds.
   void addDirectory(const std::filesystem::path& directory);
   void add(RoomData room);  // a room made in code (tests)
 
@@ -53,12 +61,14 @@ class RoomLibrary {
   std::vector<std::string> names() const;  // sorted
 
  private:
-  std::map<std::string, Loader, std::less<>> loaders_;
-  // Files that could hold the room of that name; only those whose extension
-  // has a loader count.
+  std::map<std::string, Format, std::less<>> formats_;
+  // The files that hold the room of that name.
   std::vector<std::filesystem::path> roomFiles(std::string_view name) const;
+  // Which files hold which rooms, by the formats known now.
+  void reindex();
 
-  std::map<std::string, std::vector<std::filesystem::path>, std::less<>> files_;
+  std::vector<std::filesystem::path> files_;
+  std::map<std::string, std::vector<std::filesystem::path>, std::less<>> index_;
   std::map<std::string, RoomData, std::less<>> made_;
 };
 

@@ -150,8 +150,10 @@ void registerKinds(engine::KindRegistry& kinds) {
 }
 
 void registerRoomLoaders(engine::RoomLibrary& rooms) {
-  rooms.addLoader(
-      ".maze", [](const std::filesystem::path& file) { return maze::compile(readMazeFile(file)); });
+  rooms.addFormat(".maze",
+                  {mazeRoomNames, [](const std::filesystem::path& file, std::string_view room) {
+                     return maze::compile(maze::forRoom(readMazeFile(file), room));
+                   }});
 }
 
 }  // namespace racers

@@ -176,7 +176,7 @@ class Prober {
       const Run& r = runs_[k];
       // Just past the cell it leaves, clear of that cell's zone and bridge
       // cells but before the link's cell reset, latched as after a decision.
-      geo::Rect band = geo::linkBand(r.from, r.heading, {9, 33});
+      geo::Rect band = geo::linkBand(m_, r.from, r.heading, {9, 33});
       double x = (band.left + band.right) / 2, y = (band.top + band.bottom) / 2;
       (r.heading == common::kDown || r.heading == common::kUp ? x : y) += r.offset;
       probe.instances.push_back({std::string(common::colour(int(k % 8) + 1).object),
@@ -281,7 +281,7 @@ class Prober {
       fault(r.to, Rule::InsideCorridors, r, "a racer runs into a wall");
       return retire(r, racer);
     }
-    if (box.overlaps(geo::cellRect(r.to))) r.reachedTo = true;
+    if (box.overlaps(geo::cellRect(m_, r.to))) r.reachedTo = true;
     for (const Contact& c : contacts)
       if (c.role == Role::Reset && r.reachedTo && !inCell(*c.other, r.to)) return leave(r, racer);
   }
@@ -372,15 +372,14 @@ class Prober {
   }
 
   bool inCell(const engine::Instance& i, CellRef cell) const {
-    return rectOf(i).overlaps(geo::cellRect(cell));
+    return rectOf(i).overlaps(geo::cellRect(m_, cell));
   }
 
   CellRef cellOf(int id) const {
     const engine::Instance* i = rt_->byId(id);
     if (!i) return {};
     geo::Rect b = rectOf(*i);
-    double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
-    return {static_cast<int>(x / geo::kPitch), static_cast<int>(y / geo::kPitch)};
+    return geo::squareAt(m_, (b.left + b.right) / 2, (b.top + b.bottom) / 2).value_or(CellRef{});
   }
 
   engine::Instance* instanceOf(const Run& r) const {

@@ -1,6 +1,7 @@
 #include "racers/check/room_graph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -24,12 +25,16 @@ geo::Rect wallRect(const engine::InstanceSpec& w) {
 
 // The cell whose square holds the point, if any.
 std::optional<maze::CellRef> cellAt(const maze::Maze& m, double x, double y) {
-  int c = static_cast<int>((x - geo::kMargin) / geo::kPitch);
-  int r = static_cast<int>((y - geo::kMargin) / geo::kPitch);
-  if (x < geo::kMargin || y < geo::kMargin || !m.inside(c, r)) return std::nullopt;
-  geo::Rect cell = geo::cellRect({c, r});
+  std::optional<maze::CellRef> c = geo::squareAt(m, x, y);
+  if (!c) return std::nullopt;
+  geo::Rect cell = geo::cellRect(m, *c);
   if (x < cell.left || x >= cell.right || y < cell.top || y >= cell.bottom) return std::nullopt;
-  return maze::CellRef{c, r};
+  return c;
+}
+
+// The grid's offset, from the finish line at the centre of its cell.
+int offset(double centre) {
+  return static_cast<int>(std::lround(centre - geo::kPitch / 2)) % static_cast<int>(geo::kPitch);
 }
 
 const std::map<std::string, CellType>& kindsByName() {
@@ -67,15 +72,26 @@ void markCells(maze::Maze& m, const engine::RoomData& room) {
 std::optional<maze::Maze> mazeOf(const engine::RoomData& room) {
   std::vector<geo::Rect> walls;
   bool racers = false;
+  const engine::InstanceSpec* finish = nullptr;
+  double right = 0, bottom = 0;  // of the maze: blank room may lie beyond
   for (const engine::InstanceSpec& i : room.instances) {
-    if (i.kind == "obj_Wall") walls.push_back(wallRect(i));
+    if (i.kind == "obj_Wall") {
+      walls.push_back(wallRect(i));
+      right = std::max(right, walls.back().right);
+      bottom = std::max(bottom, walls.back().bottom);
+    }
+    if (i.kind == "obj_Chegada" && !finish) finish = &i;
     racers = racers || i.kind.starts_with("obj_Bola");
   }
   if (walls.empty() || !racers) return std::nullopt;
   maze::Maze m;
   m.source = m.room = room.name;
-  m.cols = static_cast<int>(room.width / geo::kPitch);
-  m.rows = static_cast<int>(room.height / geo::kPitch);
+  if (finish) {
+    m.originX = offset(finish->x);
+    m.originY = offset(finish->y);
+  }
+  m.cols = static_cast<int>((right - m.originX) / geo::kPitch);
+  m.rows = static_cast<int>((bottom - m.originY) / geo::kPitch);
   m.cells.assign(m.cols * m.rows, std::nullopt);
   auto floor = [&](const geo::Rect& r) {
     return std::none_of(walls.begin(), walls.end(),
@@ -83,14 +99,14 @@ std::optional<maze::Maze> mazeOf(const engine::RoomData& room) {
   };
   for (int r = 0; r < m.rows; ++r)
     for (int c = 0; c < m.cols; ++c)
-      if (floor(geo::cellRect({c, r}))) m.cells[r * m.cols + c] = maze::Cell{};
+      if (floor(geo::cellRect(m, {c, r}))) m.cells[r * m.cols + c] = maze::Cell{};
   for (int r = 0; r < m.rows; ++r)
     for (int c = 0; c < m.cols; ++c) {
       if (!m.at(c, r)) continue;
       for (int h = 1; h <= 4; ++h) {
         static constexpr int kDc[] = {0, 0, -1, 0, 1}, kDr[] = {0, 1, 0, -1, 0};
         int c2 = c + kDc[h], r2 = r + kDr[h];
-        if (m.inside(c2, r2) && m.at(c2, r2) && floor(geo::linkRect({c, r}, h)))
+        if (m.inside(c2, r2) && m.at(c2, r2) && floor(geo::linkRect(m, {c, r}, h)))
           m.cells[r * m.cols + c]->open[h] = true;
       }
     }

@@ -8,7 +8,8 @@
 namespace racers::check {
 
 // Reads a stage room back into its maze: cells and links where its walls leave
-// floor on the 120-pixel grid, and each cell's kind from what stands in it. A
+// floor on the 120-pixel grid (whose offset puts the finish line at a cell's
+// centre), and each cell's kind from what stands in it. A
 // room without racers or walls is not a stage maze: nullopt.
 std::optional<maze::Maze> mazeOf(const engine::RoomData& room);
 

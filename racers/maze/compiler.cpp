@@ -70,7 +70,7 @@ class Builder {
   const Cell& cell(CellRef c) const { return *m_.at(c.col, c.row); }
 
   InstanceSpec& at(const std::string& kind, CellRef c) {
-    room_.instances.push_back({kind, geometry::centreX(c), geometry::centreY(c), {}});
+    room_.instances.push_back({kind, geometry::centreX(m_, c), geometry::centreY(m_, c), {}});
     return room_.instances.back();
   }
   void box(const std::string& kind, const Rect& r) {
@@ -88,8 +88,8 @@ class Builder {
       // Side by side across the corridor, from one wall to the other.
       double offset = -12 + 24.0 * i / (m_.racers - 1);
       room_.instances.push_back({std::string(common::colour(i + 1).object),
-                                 geometry::centreX(s) + (acrossX ? offset : 0),
-                                 geometry::centreY(s) + (acrossX ? 0 : offset),
+                                 geometry::centreX(m_, s) + (acrossX ? offset : 0),
+                                 geometry::centreY(m_, s) + (acrossX ? 0 : offset),
                                  {}});
     }
   }
@@ -105,7 +105,7 @@ class Builder {
       int closed = opposite(openSide(c));
       bool landing = c.type == CellType::TeleportOut || c.type == CellType::Respawn;
       box("obj_ForcedTurn",
-          geometry::fromSide(at, closed, {0, geometry::kCell},
+          geometry::fromSide(m_, at, closed, {0, geometry::kCell},
                              landing ? geometry::kLandingReach : geometry::kDeadEndReach));
     }
     if (c.type == CellType::BridgeAcross || c.type == CellType::BridgeAlong) bridge(at, c);
@@ -113,7 +113,7 @@ class Builder {
   }
 
   Rect fromSideSquare(CellRef at, Span s) {
-    Rect c = geometry::cellRect(at);
+    Rect c = geometry::cellRect(m_, at);
     return {c.left + s.from, c.top + s.from, c.left + s.to, c.top + s.to};
   }
 
@@ -130,8 +130,8 @@ class Builder {
     int kind = (vertical == 1 ? 0 : 2) + (horizontal == 4 ? 0 : 1);
     // The trigger fills the closed corner, against both walls.
     int closedV = opposite(vertical), closedH = opposite(horizontal);
-    Rect r = geometry::fromSide(at, closedV, {0, geometry::kCell}, geometry::kCornerReach);
-    Rect h = geometry::fromSide(at, closedH, {0, geometry::kCell}, geometry::kCornerReach);
+    Rect r = geometry::fromSide(m_, at, closedV, {0, geometry::kCell}, geometry::kCornerReach);
+    Rect h = geometry::fromSide(m_, at, closedH, {0, geometry::kCell}, geometry::kCornerReach);
     box(kKinds[kind], {std::max(r.left, h.left), std::max(r.top, h.top), std::min(r.right, h.right),
                        std::min(r.bottom, h.bottom)});
   }
@@ -143,33 +143,33 @@ class Builder {
     for (int h = 1; h <= 4; ++h)
       if (!c.open[h]) closed = h;
     box(kByClosed[closed],
-        geometry::fromSide(at, closed, geometry::kTeeAcross, geometry::kTeeReach));
+        geometry::fromSide(m_, at, closed, geometry::kTeeAcross, geometry::kTeeReach));
   }
 
   // A bridge cell at each end of the passage under the deck, and a cell reset
   // between them so that a racer meets them as a pair.
   void bridge(CellRef at, const Cell& c) {
     bool passageUpDown = c.type == CellType::BridgeAcross;
-    Rect cr = geometry::cellRect(at);
+    Rect cr = geometry::cellRect(m_, at);
     Span s = geometry::kBridgeReset;
     box("obj_CellReset", passageUpDown ? Rect{cr.left, cr.top + s.from, cr.right, cr.top + s.to}
                                        : Rect{cr.left + s.from, cr.top, cr.left + s.to, cr.bottom});
     const int ends[2] = {passageUpDown ? 1 : 2, passageUpDown ? 3 : 4};
-    for (int h : ends) box("obj_Shadow", geometry::linkBand(at, h, geometry::kBridgeCell));
+    for (int h : ends) box("obj_Shadow", geometry::linkBand(m_, at, h, geometry::kBridgeCell));
     InstanceSpec& deck = this->at("obj_BridgeDeck", at);
     if (!passageUpDown) deck.settings["angle"] = "90";
   }
 
   void linkCells(CellRef from, int h) {
-    box("obj_CellReset", geometry::linkBand(from, h, geometry::kLinkReset));
+    box("obj_CellReset", geometry::linkBand(m_, from, h, geometry::kLinkReset));
   }
 
   void linkMarkers(CellRef from, int h) {
     CellRef to = *neighbour(m_, from, h);
-    zone(to, h, geometry::linkBand(from, h, geometry::kZoneFar));
-    zone(from, opposite(h), geometry::linkBand(from, h, geometry::kZoneNear));
-    if (rearms(from)) box("obj_Sprint", geometry::linkBand(from, h, geometry::kRearmNear));
-    if (rearms(to)) box("obj_Sprint", geometry::linkBand(from, h, geometry::kRearmFar));
+    zone(to, h, geometry::linkBand(m_, from, h, geometry::kZoneFar));
+    zone(from, opposite(h), geometry::linkBand(m_, from, h, geometry::kZoneNear));
+    if (rearms(from)) box("obj_Sprint", geometry::linkBand(m_, from, h, geometry::kRearmNear));
+    if (rearms(to)) box("obj_Sprint", geometry::linkBand(m_, from, h, geometry::kRearmFar));
   }
 
   // Devices latch the racer; a re-arm marker past each one keeps a later
@@ -217,9 +217,9 @@ class Builder {
   // The respawn point of the maze, which the league object may move.
   void crossing(CellRef at) {
     InstanceSpec& p = this->at("obj_Pista", at);
-    CellRef r = *find(m_, CellType::Respawn);
-    p.settings["x_reborn"] = p.settings["x_H"] = num(geometry::centreX(r));
-    p.settings["y_reborn"] = p.settings["y_H"] = num(geometry::centreY(r));
+    auto [x, y] = *m_.respawnPoint;
+    p.settings["x_reborn"] = p.settings["x_H"] = num(x);
+    p.settings["y_reborn"] = p.settings["y_H"] = num(y);
     p.settings["pos_reborn"] = std::to_string(m_.respawnHeading);
   }
 

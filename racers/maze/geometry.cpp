@@ -1,27 +1,43 @@
 #include "racers/maze/geometry.h"
 
+#include <cmath>
+
 namespace racers::maze::geometry {
 
-Rect cellRect(CellRef cell) {
-  double l = kMargin + kPitch * cell.col, t = kMargin + kPitch * cell.row;
+Rect cellRect(const Maze& m, CellRef cell) {
+  double l = m.originX + kMargin + kPitch * cell.col, t = m.originY + kMargin + kPitch * cell.row;
   return {l, t, l + kCell, t + kCell};
 }
 
-double centreX(CellRef cell) {
-  return kMargin + kPitch * cell.col + kCell / 2;
+double centreX(const Maze& m, CellRef cell) {
+  return cellRect(m, cell).left + kCell / 2;
 }
-double centreY(CellRef cell) {
-  return kMargin + kPitch * cell.row + kCell / 2;
-}
-double roomWidth(const Maze& m) {
-  return kPitch * m.cols;
-}
-double roomHeight(const Maze& m) {
-  return kPitch * m.rows;
+double centreY(const Maze& m, CellRef cell) {
+  return cellRect(m, cell).top + kCell / 2;
 }
 
-Rect linkBand(CellRef cell, int h, Span s) {
-  Rect c = cellRect(cell);
+std::optional<CellRef> squareAt(const Maze& m, double x, double y) {
+  double c = std::floor((x - m.originX) / kPitch), r = std::floor((y - m.originY) / kPitch);
+  if (c < 0 || r < 0 || c >= m.cols || r >= m.rows) return std::nullopt;
+  return CellRef{static_cast<int>(c), static_cast<int>(r)};
+}
+
+double mazeWidth(const Maze& m) {
+  return m.originX + kPitch * m.cols;
+}
+double mazeHeight(const Maze& m) {
+  return m.originY + kPitch * m.rows;
+}
+double roomWidth(const Maze& m) {
+  double w = mazeWidth(m);
+  return w > kHudLeft ? w + kHudWidth : w;
+}
+double roomHeight(const Maze& m) {
+  return mazeHeight(m);
+}
+
+Rect linkBand(const Maze& m, CellRef cell, int h, Span s) {
+  Rect c = cellRect(m, cell);
   switch (h) {
     case 1:
       return {c.left, c.bottom + s.from, c.right, c.bottom + s.to};
@@ -34,12 +50,12 @@ Rect linkBand(CellRef cell, int h, Span s) {
   }
 }
 
-Rect linkRect(CellRef cell, int h) {
-  return linkBand(cell, h, {0, kLink});
+Rect linkRect(const Maze& m, CellRef cell, int h) {
+  return linkBand(m, cell, h, {0, kLink});
 }
 
-Rect fromSide(CellRef cell, int side, Span across, double reach) {
-  Rect c = cellRect(cell);
+Rect fromSide(const Maze& m, CellRef cell, int side, Span across, double reach) {
+  Rect c = cellRect(m, cell);
   switch (side) {
     case 1:
       return {c.left + across.from, c.bottom - reach, c.left + across.to, c.bottom};

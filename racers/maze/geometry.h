@@ -50,17 +50,30 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-Rect cellRect(CellRef cell);
-double centreX(CellRef cell);
-double centreY(CellRef cell);
+// The head-up display covers the screen from this x to its right edge.
+inline constexpr double kHudLeft = 840;
+inline constexpr double kHudWidth = 440;
+
+// Everything below is in room pixels, shifted by the maze's origin.
+Rect cellRect(const Maze& m, CellRef cell);
+double centreX(const Maze& m, CellRef cell);
+double centreY(const Maze& m, CellRef cell);
+// The cell whose 120-pixel square holds the point, if any.
+std::optional<CellRef> squareAt(const Maze& m, double x, double y);
+// What the maze picture covers: the grid and its origin.
+double mazeWidth(const Maze& m);
+double mazeHeight(const Maze& m);
+// A maze wider than the screen left of the head-up display gets blank room
+// on its right, so that the view can bring its right edge clear of the
+// display.
 double roomWidth(const Maze& m);
 double roomHeight(const Maze& m);
 
 // The band [span.from, span.to) across the link that leaves `cell` on side h.
-Rect linkBand(CellRef cell, int h, Span span);
+Rect linkBand(const Maze& m, CellRef cell, int h, Span span);
 // The whole link that leaves `cell` on side h.
-Rect linkRect(CellRef cell, int h);
+Rect linkRect(const Maze& m, CellRef cell, int h);
 // Inside `cell`: `across` measured along side `side`, `reach` in from it.
-Rect fromSide(CellRef cell, int side, Span across, double reach);
+Rect fromSide(const Maze& m, CellRef cell, int side, Span across, double reach);
 
 }  // namespace racers::maze::geometry

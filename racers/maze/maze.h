@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace racers::maze {
@@ -44,9 +45,27 @@ struct Preference {
   int line = 0;
 };
 
+// One room built from the maze: its name and what it sets apart from the
+// file's header (0 or empty: the header's value).
+struct RoomSetting {
+  std::string name;
+  int racers = 0;
+  std::string league;
+  int startHeading = 0;
+  int line = 0;
+};
+
+// The side an elbow's racers come in through; its other three sides are exits.
+struct ElbowEntry {
+  int col = 0, row = 0;
+  int side = 0;  // 1 bottom, 2 left, 3 top, 4 right
+  int line = 0;
+};
+
 struct Maze {
   std::string source;
   std::string room;
+  std::vector<RoomSetting> rooms;  // the file's `room` lines; empty: one room, `room`
   int racers = 2;
   std::string league;   // kind created last; empty: none
   std::string picture;  // the maze picture's sprite; empty: none
@@ -55,9 +74,15 @@ struct Maze {
   bool camera = false;  // obj_GOD and obj_Joy
   int startHeading = 0;
   int respawnHeading = 0;
+  // The respawn point in room pixels as the file gives it; without one, the
+  // centre of the `r` cell.
+  std::optional<std::pair<double, double>> respawnPoint;
+  int respawnLine = 0;
+  int originX = 0, originY = 0;  // the grid's offset in room pixels
   int cols = 0, rows = 0;
   std::vector<std::optional<Cell>> cells;  // row-major
   std::vector<Preference> preferences;
+  std::vector<ElbowEntry> elbows;
 
   bool inside(int c, int r) const { return c >= 0 && r >= 0 && c < cols && r < rows; }
   const std::optional<Cell>& at(int c, int r) const { return cells[r * cols + c]; }
@@ -72,8 +97,16 @@ struct MazeError : std::runtime_error {
 // Parses and validates the text of a .maze file (see racers/maze/README.md).
 Maze parseMaze(std::string_view text, std::string_view source);
 
-// spr_<Lg>_Lab_<NN> for a room named room_<Lg>_<NN>; empty for other names.
-std::string defaultPicture(std::string_view room);
+// spr_<Lg>_Lab_<NN>[_<NN>...] for a maze file named room_<Lg>_<NN>[_<NN>...];
+// empty for other names.
+std::string defaultPicture(std::string_view stem);
+
+// The names of the rooms the maze builds, in the file's order.
+std::vector<std::string> roomNames(const Maze& m);
+// The maze as the named room of its file sees it: the room's own racers,
+// league and start in place of the header's. Throws MazeError for a room the
+// file does not build.
+Maze forRoom(const Maze& m, std::string_view room);
 
 // "down", "left", "up", "right" -> 1 to 4; 0 for anything else.
 int headingFromWord(std::string_view word);

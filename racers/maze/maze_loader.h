@@ -1,12 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "racers/maze/maze.h"
 
 namespace racers {
 
-// Reads a .maze file; the room is named after the file unless it names itself.
+// Reads a .maze file; without `room` lines it builds one room, named after
+// the file. Its picture is named after the file unless it names its own.
 maze::Maze readMazeFile(const std::filesystem::path& file);
+
+// The rooms a .maze file builds, from its `room` lines alone, so that a file
+// with a fault in its grid is still found (and its fault reported when the
+// room is loaded). A file that cannot be read builds the room of its name.
+std::vector<std::string> mazeRoomNames(const std::filesystem::path& file);
 
 }  // namespace racers

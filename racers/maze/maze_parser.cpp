@@ -1,3 +1,4 @@
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -72,6 +73,33 @@ std::optional<CellType> cellType(char symbol) {
   }
 }
 
+int racerCount(std::string_view source, int line, const std::string& word) {
+  int n = number(source, line, word);
+  if (n != 2 && n != 4 && n != 8) fail(source, line, "racers must be 2, 4 or 8");
+  return n;
+}
+
+// room NAME [racers N] [league KIND] [start HEADING]
+RoomSetting roomSetting(const Maze& m, const std::vector<std::string>& w, int line) {
+  if (w.size() % 2 != 0)
+    fail(m.source, line,
+         "\"room\" takes a name and then pairs: racers N, league KIND, start HEADING");
+  RoomSetting room{w[1], 0, "", 0, line};
+  for (size_t i = 2; i < w.size(); i += 2) {
+    if (w[i] == "racers")
+      room.racers = racerCount(m.source, line, w[i + 1]);
+    else if (w[i] == "league")
+      room.league = w[i + 1];
+    else if (w[i] == "start")
+      room.startHeading = heading(m.source, line, w[i + 1]);
+    else
+      fail(m.source, line, "a room sets racers, league or start, not \"" + w[i] + "\"");
+  }
+  for (const RoomSetting& r : m.rooms)
+    if (r.name == room.name) fail(m.source, line, "room " + room.name + " is named twice");
+  return room;
+}
+
 void parseHeader(Maze& m, const Line& line) {
   std::vector<std::string> w = words(line.text);
   const std::string& key = w[0];
@@ -81,14 +109,14 @@ void parseHeader(Maze& m, const Line& line) {
            "\"" + key + "\" takes " + std::to_string(lo) +
                (lo == hi ? "" : " to " + std::to_string(hi)) + " values");
   };
+  auto whole = [&](size_t i) { return number(m.source, line.number, w[i]); };
   if (key == "room") {
-    want(1, 1);
-    m.room = w[1];
+    want(1, 7);
+    m.rooms.push_back(roomSetting(m, w, line.number));
+    m.room = m.rooms.front().name;
   } else if (key == "racers") {
     want(1, 1);
-    m.racers = number(m.source, line.number, w[1]);
-    if (m.racers != 2 && m.racers != 4 && m.racers != 8)
-      fail(m.source, line.number, "racers must be 2, 4 or 8");
+    m.racers = racerCount(m.source, line.number, w[1]);
   } else if (key == "league") {
     want(1, 1);
     m.league = w[1];
@@ -105,13 +133,25 @@ void parseHeader(Maze& m, const Line& line) {
   } else if (key == "start") {
     want(1, 1);
     m.startHeading = heading(m.source, line.number, w[1]);
+  } else if (key == "origin") {
+    want(2, 2);
+    m.originX = whole(1);
+    m.originY = whole(2);
+    if (m.originX < 0 || m.originY < 0 || m.originX >= 120 || m.originY >= 120)
+      fail(m.source, line.number, "an origin lies from 0 to 119 pixels on each axis");
   } else if (key == "respawn") {
-    want(1, 1);
+    if (w.size() != 2 && w.size() != 4)
+      fail(m.source, line.number, "\"respawn\" takes a heading and, optionally, its point X Y");
     m.respawnHeading = heading(m.source, line.number, w[1]);
+    if (w.size() == 4) m.respawnPoint = std::pair<double, double>(whole(2), whole(3));
+    m.respawnLine = line.number;
+  } else if (key == "elbow") {
+    want(3, 3);
+    m.elbows.push_back({whole(1), whole(2), heading(m.source, line.number, w[3]), line.number});
   } else if (key == "prefer") {
     want(4, 5);
-    Preference p{number(m.source, line.number, w[1]),
-                 number(m.source, line.number, w[2]),
+    Preference p{whole(1),
+                 whole(2),
                  heading(m.source, line.number, w[3]),
                  heading(m.source, line.number, w[4]),
                  w.size() > 5 ? heading(m.source, line.number, w[5]) : 0,
@@ -163,13 +203,44 @@ void parseGrid(Maze& m, const std::vector<Line>& grid) {
 
 }  // namespace
 
-std::string defaultPicture(std::string_view room) {
-  // room_Ini_01 -> spr_Ini_Lab_01
-  if (!room.starts_with("room_")) return "";
-  std::string_view rest = room.substr(5);
-  size_t bar = rest.rfind('_');
-  if (bar == std::string_view::npos || bar == 0 || bar + 1 == rest.size()) return "";
-  return "spr_" + std::string(rest.substr(0, bar)) + "_Lab_" + std::string(rest.substr(bar + 1));
+std::string defaultPicture(std::string_view stem) {
+  // room_Int_03_04_05 -> spr_Int_Lab_03_04_05
+  if (!stem.starts_with("room_")) return "";
+  std::string_view rest = stem.substr(5);
+  size_t bar = rest.find('_');
+  if (bar == std::string_view::npos || bar == 0) return "";
+  std::string_view numbers = rest.substr(bar + 1);
+  for (size_t i = 0;; i += 3) {
+    std::string_view part = numbers.substr(i, 2);
+    bool twoDigits = part.size() == 2 && std::isdigit(static_cast<unsigned char>(part[0])) &&
+                     std::isdigit(static_cast<unsigned char>(part[1]));
+    if (!twoDigits) return "";
+    if (i + 2 == numbers.size()) break;
+    if (numbers[i + 2] != '_') return "";
+  }
+  return "spr_" + std::string(rest.substr(0, bar)) + "_Lab_" + std::string(numbers);
+}
+
+std::vector<std::string> roomNames(const Maze& m) {
+  if (m.rooms.empty()) return {m.room};
+  std::vector<std::string> names;
+  for (const RoomSetting& r : m.rooms) names.push_back(r.name);
+  return names;
+}
+
+Maze forRoom(const Maze& m, std::string_view room) {
+  if (m.rooms.empty() && room == m.room) return m;
+  for (const RoomSetting& r : m.rooms) {
+    if (r.name != room) continue;
+    Maze one = m;
+    one.room = r.name;
+    one.rooms = {r};
+    if (r.racers) one.racers = r.racers;
+    if (!r.league.empty()) one.league = r.league;
+    if (r.startHeading) one.startHeading = r.startHeading;
+    return one;
+  }
+  throw MazeError(m.source + ": builds no room " + std::string(room));
 }
 
 int headingFromWord(std::string_view word) {

@@ -1,7 +1,9 @@
 #include "racers/maze/maze_rules.h"
 
+#include <algorithm>
 #include <map>
 
+#include "racers/maze/geometry.h"
 #include "racers/maze/maze_graph.h"
 
 namespace racers::maze {
@@ -80,6 +82,64 @@ void checkPreference(const Maze& m, const Preference& p) {
     throw MazeError(where + "a second choice needs a crossroads and another exit");
 }
 
+[[noreturn]] void failAt(const Maze& m, int line, const std::string& what) {
+  throw MazeError(m.source + ":" + std::to_string(line) + ": " + what);
+}
+
+// The header's start serves every room that names none of its own.
+void checkStarts(Maze& m, CellRef start) {
+  bool everyRoomStarts = !m.rooms.empty() && std::all_of(m.rooms.begin(), m.rooms.end(),
+                                                         [](auto& r) { return r.startHeading; });
+  if (!everyRoomStarts) m.startHeading = headingOut(m, start, m.startHeading, "start");
+  for (const RoomSetting& r : m.rooms)
+    if (r.startHeading && !m.at(start.col, start.row)->open[r.startHeading])
+      failAt(m, r.line,
+             "room " + r.name + ": the start heading " + headingWord(r.startHeading) +
+                 " runs into a wall");
+}
+
+void checkRespawn(Maze& m) {
+  std::optional<CellRef> r = find(m, CellType::Respawn);
+  if (!r) {
+    if (m.respawnPoint) failAt(m, m.respawnLine, "a respawn point needs the respawn cell 'r'");
+    return;
+  }
+  m.respawnHeading = headingOut(m, *r, m.respawnHeading, "respawn");
+  double x = geometry::centreX(m, *r), y = geometry::centreY(m, *r);
+  if (!m.respawnPoint) {
+    m.respawnPoint = std::pair{x, y};
+    return;
+  }
+  auto [px, py] = *m.respawnPoint;
+  if (px != x || py != y)
+    failAt(m, m.respawnLine,
+           "the respawn point " + std::to_string(int(px)) + " " + std::to_string(int(py)) +
+               " is not the centre of the 'r' cell (" + describe(*r) + " at " +
+               std::to_string(int(x)) + " " + std::to_string(int(y)) +
+               "): move the cell or the origin");
+}
+
+// Every elbow names its way in, once.
+void checkElbows(const Maze& m) {
+  for (const ElbowEntry& e : m.elbows) {
+    CellRef at{e.col, e.row};
+    if (!m.inside(e.col, e.row) || !m.at(e.col, e.row) ||
+        m.at(e.col, e.row)->type != CellType::Elbow)
+      failAt(m, e.line, describe(at) + " is not an elbow 'C'");
+    for (const ElbowEntry& other : m.elbows)
+      if (&other != &e && other.col == e.col && other.row == e.row)
+        failAt(m, other.line, describe(at) + ": its way in is named twice");
+  }
+  for (int r = 0; r < m.rows; ++r)
+    for (int c = 0; c < m.cols; ++c)
+      if (m.at(c, r) && m.at(c, r)->type == CellType::Elbow &&
+          std::none_of(m.elbows.begin(), m.elbows.end(),
+                       [&](const ElbowEntry& e) { return e.col == c && e.row == r; }))
+        fail(m, {c, r},
+             "name the elbow's way in: elbow " + std::to_string(c) + " " + std::to_string(r) +
+                 " SIDE");
+}
+
 }  // namespace
 
 void validate(Maze& m) {
@@ -99,9 +159,9 @@ void validate(Maze& m) {
   if (counts[CellType::Crossing] > 0 && counts[CellType::Respawn] == 0)
     fail(m, "road crossings 'R' need a respawn point 'r'");
   CellRef start = *find(m, CellType::Start);
-  m.startHeading = headingOut(m, start, m.startHeading, "start");
-  if (auto r = find(m, CellType::Respawn))
-    m.respawnHeading = headingOut(m, *r, m.respawnHeading, "respawn");
+  checkStarts(m, start);
+  checkRespawn(m);
+  checkElbows(m);
   if (distancesToFinish(m)[start.row * m.cols + start.col] == kUnreachable)
     fail(m, start, "no way from the start to the finish");
   for (const Preference& p : m.preferences) checkPreference(m, p);

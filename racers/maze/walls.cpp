@@ -11,21 +11,22 @@ std::vector<Rect> corridors(const Maze& m) {
   for (int r = 0; r < m.rows; ++r)
     for (int c = 0; c < m.cols; ++c) {
       if (!m.at(c, r)) continue;
-      out.push_back(geometry::cellRect({c, r}));
+      out.push_back(geometry::cellRect(m, {c, r}));
       for (int h : {1, 4})
-        if (m.at(c, r)->open[h]) out.push_back(geometry::linkRect({c, r}, h));
+        if (m.at(c, r)->open[h]) out.push_back(geometry::linkRect(m, {c, r}, h));
     }
   return out;
 }
 
 namespace {
 
-// Cut positions along one axis: the room's edges and both sides of every cell.
-std::vector<double> cuts(int count, double size) {
+// Cut positions along one axis: the picture's edges and both sides of every
+// cell.
+std::vector<double> cuts(int count, double origin, double size) {
   std::vector<double> v{0};
   for (int i = 0; i < count; ++i) {
-    v.push_back(geometry::kMargin + geometry::kPitch * i);
-    v.push_back(geometry::kMargin + geometry::kPitch * i + geometry::kCell);
+    v.push_back(origin + geometry::kMargin + geometry::kPitch * i);
+    v.push_back(origin + geometry::kMargin + geometry::kPitch * i + geometry::kCell);
   }
   v.push_back(size);
   return v;
@@ -34,8 +35,8 @@ std::vector<double> cuts(int count, double size) {
 }  // namespace
 
 std::vector<Rect> walls(const Maze& m) {
-  std::vector<double> xs = cuts(m.cols, geometry::roomWidth(m));
-  std::vector<double> ys = cuts(m.rows, geometry::roomHeight(m));
+  std::vector<double> xs = cuts(m.cols, m.originX, geometry::mazeWidth(m));
+  std::vector<double> ys = cuts(m.rows, m.originY, geometry::mazeHeight(m));
   std::vector<Rect> floor = corridors(m);
   auto isWall = [&](size_t i, size_t j) {
     Rect piece{xs[i], ys[j], xs[i + 1], ys[j + 1]};

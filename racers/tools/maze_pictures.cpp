@@ -3,7 +3,8 @@
 //
 //   maze_pictures OUTPUT_FOLDER MAZE...
 //
-// writes OUTPUT_FOLDER/<picture>.png for each maze that names a picture and
+// writes OUTPUT_FOLDER/<picture>.png for each maze file that has a picture
+// (once, however many rooms the file builds) and
 // OUTPUT_FOLDER/mazes.json, the runtime manifest of them all (origin at the
 // bottom-left corner: the league object draws the picture at (0, room height)).
 
@@ -53,7 +54,7 @@ void edges(cairo_t* cr, const Maze& m) {
   for (int r = 0; r < m.rows; ++r)
     for (int c = 0; c < m.cols; ++c) {
       if (!m.at(c, r)) continue;
-      geo::Rect cell = geo::cellRect({c, r});
+      geo::Rect cell = geo::cellRect(m, {c, r});
       const auto& open = m.at(c, r)->open;
       if (!open[3])
         line(cr, cell.left - w, cell.top - w / 2, cell.right + w, cell.top - w / 2, kWallEdge, w);
@@ -66,12 +67,12 @@ void edges(cairo_t* cr, const Maze& m) {
         line(cr, cell.right + w / 2, cell.top - w, cell.right + w / 2, cell.bottom + w, kWallEdge,
              w);
       if (open[4]) {
-        geo::Rect l = geo::linkRect({c, r}, 4);
+        geo::Rect l = geo::linkRect(m, {c, r}, 4);
         line(cr, l.left, l.top - w / 2, l.right, l.top - w / 2, kWallEdge, w);
         line(cr, l.left, l.bottom + w / 2, l.right, l.bottom + w / 2, kWallEdge, w);
       }
       if (open[1]) {
-        geo::Rect l = geo::linkRect({c, r}, 1);
+        geo::Rect l = geo::linkRect(m, {c, r}, 1);
         line(cr, l.left - w / 2, l.top, l.left - w / 2, l.bottom, kWallEdge, w);
         line(cr, l.right + w / 2, l.top, l.right + w / 2, l.bottom, kWallEdge, w);
       }
@@ -89,14 +90,14 @@ void tiles(cairo_t* cr, const Maze& m) {
 }
 
 void render(const Maze& m, const std::filesystem::path& png) {
-  const int width = static_cast<int>(geo::roomWidth(m)),
-            height = static_cast<int>(geo::roomHeight(m));
+  const int width = static_cast<int>(geo::mazeWidth(m)),
+            height = static_cast<int>(geo::mazeHeight(m));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   for (const geo::Rect& f : racers::maze::corridors(m)) fill(cr, f, kFloor);
   tiles(cr, m);
   if (auto s = racers::maze::find(m, racers::maze::CellType::Start))
-    fill(cr, geo::cellRect(*s), kStart);
+    fill(cr, geo::cellRect(m, *s), kStart);
   for (const geo::Rect& w : racers::maze::walls(m)) fill(cr, w, kWall);
   edges(cr, m);
   cairo_destroy(cr);
@@ -107,7 +108,7 @@ void render(const Maze& m, const std::filesystem::path& png) {
 }
 
 std::string entry(const std::string& name, const Maze& m) {
-  int w = static_cast<int>(geo::roomWidth(m)), h = static_cast<int>(geo::roomHeight(m));
+  int w = static_cast<int>(geo::mazeWidth(m)), h = static_cast<int>(geo::mazeHeight(m));
   return "  \"" + name + "\": {\"size\": [" + std::to_string(w) + ", " + std::to_string(h) +
          "], \"origin\": [0, " + std::to_string(h) + "], \"box\": [0, 0, " + std::to_string(w) +
          ", " + std::to_string(h) + "], \"frames\": 1, \"speed\": 0, \"image\": \"" + name +

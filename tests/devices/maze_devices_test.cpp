@@ -30,7 +30,7 @@ const DeviceMaze kMazes[] = {
     {"room_DevPolice", "start right\nmaze\nS-B-F\n"},
     {"room_DevDeath", "start right\nmaze\nS-X-F\n"},
     {"room_DevCrossing", "start right\nrespawn right\nmaze\nr-S-R-F\n"},
-    {"room_DevElbow", "start right\nmaze\n    F\n    |\nS-o-C-o\n    |\n    o\n"},
+    {"room_DevElbow", "start right\nelbow 2 1 left\nmaze\n    F\n    |\nS-o-C-o\n    |\n    o\n"},
 };
 
 // The compiled room, its racers already running right at `speed` as after the

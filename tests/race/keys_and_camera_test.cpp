@@ -3,6 +3,9 @@
 #include "race/obj_god.h"
 #include "race/obj_joy.h"
 #include "race_harness.h"
+#include "racers/maze/compiler.h"
+#include "racers/maze/geometry.h"
+#include "racers/maze/maze.h"
 
 namespace race::testing {
 namespace {
@@ -104,6 +107,34 @@ TEST(CameraSquare, ViewFollowsTheSquare) {
   const engine::ViewRect& v = g.rt().view();
   EXPECT_TRUE(g.rt().cameraFollows(god));
   EXPECT_NEAR(v.x + v.width / 2, god.x, 10.5);
+}
+
+// A maze wider and taller than the screen: pushed to its lower right, the
+// camera square brings the maze's far corner into view, left of the head-up
+// display.
+TEST(CameraSquare, BringsTheFarCornerOfALargeMazeLeftOfTheDisplay) {
+  std::string text = "camera\nmaze\nS-o-o-o-o-o-o-o-o-o\n";
+  for (int row = 1; row < 8; ++row)
+    text += std::string("                  |\n") +
+            (row < 7 ? "                  o\n" : "                  F\n");
+  const racers::maze::Maze maze = racers::maze::parseMaze(text, "large.maze");
+  Stage s;
+  s.withLeague = false;
+  s.room = racers::maze::compile(maze);
+  s.room->name = "room_Large";
+  RaceGame g(s);
+  g.hold(2, 300, 620).release(400).start().runTo(401);
+  const ObjGOD& god = *g.rt().first<ObjGOD>();
+  const engine::ViewRect& v = g.rt().view();
+  const double mazeRight = racers::maze::geometry::mazeWidth(maze);
+  const double mazeBottom = racers::maze::geometry::mazeHeight(maze);
+  EXPECT_EQ(mazeRight, 1200);
+  EXPECT_EQ(mazeBottom, 960);
+  EXPECT_DOUBLE_EQ(god.x, s.room->width - 480);
+  EXPECT_DOUBLE_EQ(god.y, mazeBottom - 50);
+  EXPECT_GE(v.x + racers::maze::geometry::kHudLeft, mazeRight);
+  EXPECT_GE(v.y + v.height, mazeBottom);
+  EXPECT_LE(v.x + v.width, s.room->width);
 }
 
 }  // namespace

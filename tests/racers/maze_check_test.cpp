@@ -69,6 +69,9 @@ bool at(const engine::InstanceSpec& i, const std::string& kind, const geo::Rect&
   return i.kind == kind && i.x == r.left && i.y == r.top;
 }
 
+// The base maze's grid stands at the room's corner.
+const racers::maze::Maze kGrid{};
+
 struct Breakage {
   const char* what;
   void (*mutate)(engine::RoomData&);
@@ -82,30 +85,32 @@ void eraseWhere(engine::RoomData& room, const std::string& kind, const geo::Rect
 const Breakage kBreakages[] = {
     {"no cell reset between the T and the corner",
      [](engine::RoomData& room) {
-       eraseWhere(room, "obj_CellReset", geo::linkBand({1, 0}, 4, geo::kLinkReset));
+       eraseWhere(room, "obj_CellReset", geo::linkBand(kGrid, {1, 0}, 4, geo::kLinkReset));
      },
      "cell 2,0: rule 1, one decision per cell"},
     {"the T's markers before the link's cell reset",
      [](engine::RoomData& room) {
        for (engine::InstanceSpec& i : room.instances)
          if (i.kind.starts_with("obj_Caso") || i.kind.starts_with("obj_Lulu"))
-           if (at(i, i.kind, geo::linkBand({0, 0}, 4, geo::kZoneFar)))
-             i.x = geo::linkBand({0, 0}, 4, {10, 26}).left;
+           if (at(i, i.kind, geo::linkBand(kGrid, {0, 0}, 4, geo::kZoneFar)))
+             i.x = geo::linkBand(kGrid, {0, 0}, 4, {10, 26}).left;
      },
      "cell 1,0: rule 2, markers after the cell reset and before the decision"},
     {"a cell reset reaching into the T's trigger",
      [](engine::RoomData& room) {
-       room.instances.push_back(logic("obj_CellReset", geo::fromSide({1, 0}, 3, {0, 48}, 20)));
+       room.instances.push_back(
+           logic("obj_CellReset", geo::fromSide(kGrid, {1, 0}, 3, {0, 48}, 20)));
      },
      "cell 1,0: rule 3, no decision on a cell reset"},
     {"a re-arm marker on the corner",
      [](engine::RoomData& room) {
-       room.instances.push_back(logic("obj_Sprint", geo::fromSide({2, 0}, 4, {0, 48}, 20)));
+       room.instances.push_back(logic("obj_Sprint", geo::fromSide(kGrid, {2, 0}, 4, {0, 48}, 20)));
      },
      "cell 2,0: rule 4, re-arm only past the decision"},
     {"two preferred exits at once before the T",
      [](engine::RoomData& room) {
-       room.instances.push_back(logic("obj_Lulu_1", geo::linkBand({0, 0}, 4, geo::kZoneFar)));
+       room.instances.push_back(
+           logic("obj_Lulu_1", geo::linkBand(kGrid, {0, 0}, 4, geo::kZoneFar)));
      },
      "cell 1,0: rule 5, one marker of a family at a time"},
     {"no corner trigger",

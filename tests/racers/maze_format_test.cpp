@@ -46,6 +46,24 @@ TEST(MazeFormat, RejectsWhatCannotBeBuilt) {
       {"prefer 1 0 down left\nmaze\nS-o-F\n  |\n  o\n", "no way into cell 1,0 heading down"},
       {"prefer 1 0 right down right\nmaze\nS-o-F\n  |\n  o\n",
        "a second choice needs a crossroads"},
+      {"origin 120 0\nmaze\nS-F\n", "an origin lies from 0 to 119 pixels"},
+      {"origin 0 -1\nmaze\nS-F\n", "an origin lies from 0 to 119 pixels"},
+      {"origin 10 0\nrespawn right 60 60\nstart right\nmaze\nr-S-R-F\n",
+       ":2: the respawn point 60 60 is not the centre of the 'r' cell (cell 0,0 at 70 60)"},
+      {"respawn right 60 60\nmaze\nS-F\n", ":1: a respawn point needs the respawn cell 'r'"},
+      {"respawn right 60\nstart right\nmaze\nr-S-R-F\n",
+       "takes a heading and, optionally, its point"},
+      {"maze\n  F\n  |\nS-C-o\n  |\n  o\n", "cell 1,1: name the elbow's way in"},
+      {"elbow 1 0 left\nmaze\nS-o-F\n", ":1: cell 1,0 is not an elbow 'C'"},
+      {"elbow 1 1 left\nelbow 1 1 up\nmaze\n  F\n  |\nS-C-o\n  |\n  o\n",
+       ":2: cell 1,1: its way in is named twice"},
+      {"room a racers 3\nmaze\nS-F\n", "racers must be 2, 4 or 8"},
+      {"room a speed 3\nmaze\nS-F\n", "a room sets racers, league or start, not \"speed\""},
+      {"room a racers\nmaze\nS-F\n", "\"room\" takes a name and then pairs"},
+      {"room a\nroom a\nmaze\nS-F\n", ":2: room a is named twice"},
+      {"room a start right\nroom b start up\nmaze\nS-o-F\n",
+       ":2: room b: the start heading up runs into a wall"},
+      {"room a start right\nroom b\nmaze\no-S-o-F\n", "name the start heading"},
   };
   for (const BadMaze& c : cases) {
     try {
@@ -60,11 +78,19 @@ TEST(MazeFormat, RejectsWhatCannotBeBuilt) {
   }
 }
 
-TEST(MazeFormat, PictureNameFollowsTheRoom) {
-  EXPECT_EQ(racers::maze::defaultPicture("room_Ini_01"), "spr_Ini_Lab_01");
-  EXPECT_EQ(racers::maze::defaultPicture("room_Semi_10"), "spr_Semi_Lab_10");
-  EXPECT_EQ(racers::maze::defaultPicture("room_Credits"), "");
-  EXPECT_EQ(racers::maze::defaultPicture("fixture"), "");
+TEST(MazeFormat, PictureNameFollowsTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"room_Ini_01", "spr_Ini_Lab_01"},
+      {"room_Semi_10", "spr_Semi_Lab_10"},
+      {"room_Int_03_04_05", "spr_Int_Lab_03_04_05"},
+      {"room_Pro_02_03", "spr_Pro_Lab_02_03"},
+      {"room_Ave_09_Semi_07", ""},  // names its picture
+      {"room_Ini_1", ""},
+      {"room_Ini_01_", ""},
+      {"room_Credits", ""},
+      {"fixture", ""},
+  };
+  for (auto [stem, picture] : cases) EXPECT_EQ(racers::maze::defaultPicture(stem), picture) << stem;
 }
 
 const char* kLoop =
@@ -82,8 +108,7 @@ double area(const geo::Rect& r) {
   return r.width() * r.height();
 }
 
-TEST(MazeCompiler, WallsAndFloorTileTheRoomWithoutOverlap) {
-  Maze m = parseMaze(kLoop, "loop.maze");
+void expectTiled(const Maze& m) {
   std::vector<geo::Rect> walls = racers::maze::walls(m), floor = racers::maze::corridors(m);
   double total = 0;
   for (const geo::Rect& w : walls) total += area(w);
@@ -94,7 +119,98 @@ TEST(MazeCompiler, WallsAndFloorTileTheRoomWithoutOverlap) {
   }
   for (size_t i = 0; i < walls.size(); ++i)
     for (size_t j = i + 1; j < walls.size(); ++j) EXPECT_FALSE(walls[i].overlaps(walls[j]));
-  EXPECT_DOUBLE_EQ(total, geo::roomWidth(m) * geo::roomHeight(m));
+  EXPECT_DOUBLE_EQ(total, geo::mazeWidth(m) * geo::mazeHeight(m));
+}
+
+TEST(MazeCompiler, WallsAndFloorTileTheMazeWithoutOverlap) {
+  for (const std::string& header : {"", "origin 30 50\n", "origin 119 1\n"}) {
+    SCOPED_TRACE(header);
+    Maze m = parseMaze(header + kLoop, "loop.maze");
+    expectTiled(m);
+  }
+}
+
+// Everything a maze builds moves with its origin; only the wall around the
+// grid grows to fill the room's corner.
+TEST(MazeCompiler, OriginShiftsEveryCellMarkerAndDevice) {
+  const std::string withRespawn =
+      "camera\nstart left\nrespawn right\n"
+      "maze\n"
+      "r-R-o-S\n"
+      "    |\n"
+      "o-M-o\n"
+      "|\n"
+      "F\n";
+  Maze plain = parseMaze(withRespawn, "plain.maze");
+  Maze shifted = parseMaze("origin 30 50\n" + withRespawn, "shifted.maze");
+  engine::RoomData a = racers::maze::compile(plain), b = racers::maze::compile(shifted);
+  EXPECT_EQ(b.width, a.width + 30);
+  EXPECT_EQ(b.height, a.height + 50);
+  auto notWalls = [](const engine::RoomData& room) {
+    std::vector<engine::InstanceSpec> out;
+    for (const engine::InstanceSpec& i : room.instances)
+      if (i.kind != "obj_Wall") out.push_back(i);
+    return out;
+  };
+  std::vector<engine::InstanceSpec> before = notWalls(a), after = notWalls(b);
+  ASSERT_EQ(before.size(), after.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(after[i].kind, before[i].kind);
+    bool placed = before[i].kind != "obj_Joy" && !before[i].kind.starts_with("obj_Ini");
+    EXPECT_EQ(after[i].x, before[i].x + (placed ? 30 : 0)) << before[i].kind;
+    EXPECT_EQ(after[i].y, before[i].y + (placed ? 50 : 0)) << before[i].kind;
+    if (before[i].kind == "obj_Pista") {
+      EXPECT_EQ(after[i].settings.at("x_reborn"), "90");
+      EXPECT_EQ(after[i].settings.at("y_reborn"), "110");
+      EXPECT_EQ(after[i].settings.at("x_H"), "90");
+      EXPECT_EQ(after[i].settings.at("pos_reborn"), "4");
+    } else {
+      EXPECT_EQ(after[i].settings, before[i].settings) << before[i].kind;
+    }
+  }
+}
+
+TEST(MazeCompiler, TakesTheRespawnPointFromTheFile) {
+  Maze m = parseMaze(
+      "origin 92 77\n"
+      "respawn up 1232 377\n"
+      "maze\n"
+      "F-o-o-o-o-o-o-o-o-o\n"
+      "  |               |\n"
+      "  S               R\n"
+      "                  |\n"
+      "                  r\n",
+      "wide.maze");
+  engine::RoomData room = racers::maze::compile(m);
+  for (const engine::InstanceSpec& i : room.instances)
+    if (i.kind == "obj_Pista") {
+      EXPECT_EQ(i.settings.at("x_reborn"), "1232");
+      EXPECT_EQ(i.settings.at("y_reborn"), "377");
+      EXPECT_EQ(i.settings.at("pos_reborn"), "3");
+    }
+}
+
+// A maze that reaches under the head-up display gets blank room on its right,
+// so that the view can bring its right edge left of the display.
+TEST(MazeCompiler, WidensTheRoomOfAMazeWiderThanTheViewLeftOfTheDisplay) {
+  struct Case {
+    const char* header;
+    const char* row;  // the maze's only row of cells
+    double maze, room;
+  } cases[] = {
+      {"", "S-o-o-o-o-o-F", 840, 840},
+      {"origin 1 0\n", "S-o-o-o-o-o-F", 841, 1281},
+      {"", "S-o-o-o-o-o-o-F", 960, 1400},
+      {"", "S-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-F", 4800,
+       5240},
+  };
+  for (const Case& c : cases) {
+    Maze m = parseMaze(std::string(c.header) + "maze\n" + c.row + "\n", "wide.maze");
+    EXPECT_EQ(geo::mazeWidth(m), c.maze) << c.row;
+    engine::RoomData room = racers::maze::compile(m);
+    EXPECT_EQ(room.width, c.room) << c.row;
+    EXPECT_EQ(room.height, 120);
+  }
 }
 
 // The order in which a stage's instances must be created.
@@ -160,9 +276,10 @@ TEST(MazeCompiler, MarksExitsAndPrefersTheWayToTheFinish) {
   };
   for (const Case& c : cases) {
     std::string text = std::string(c.header) + "maze\nS-o-o\n  | |\n  F o\n";
-    engine::RoomData room = racers::maze::compile(parseMaze(text, "t.maze"));
+    Maze m = parseMaze(text, "t.maze");
+    engine::RoomData room = racers::maze::compile(m);
     // The zone at the far end of the link from the start, 56 to 72 pixels along.
-    geo::Rect zone = geo::linkBand({0, 0}, 4, geo::kZoneFar);
+    geo::Rect zone = geo::linkBand(m, {0, 0}, 4, geo::kZoneFar);
     EXPECT_EQ(zoneBefore(room, zone), c.zone) << c.header;
   }
 }
@@ -176,8 +293,9 @@ TEST(MazeCompiler, CrossroadsCarriesASecondChoice) {
       "S-o-o-F\n"
       "  |\n"
       "  o\n";
-  engine::RoomData room = racers::maze::compile(parseMaze(text, "x.maze"));
-  geo::Rect zone = geo::linkBand({0, 1}, 4, geo::kZoneFar);
+  Maze m = parseMaze(text, "x.maze");
+  engine::RoomData room = racers::maze::compile(m);
+  geo::Rect zone = geo::linkBand(m, {0, 1}, 4, geo::kZoneFar);
   std::multiset<std::string> want{"obj_Caso_1", "obj_Caso_4", "obj_Caso_8", "obj_Lulu_4",
                                   "obj_Sub_3"};
   EXPECT_EQ(zoneBefore(room, zone), want);

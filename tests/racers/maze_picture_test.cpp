@@ -48,12 +48,12 @@ TEST(MazePicture, ShowsTheWallsWhereTheyStand) {
     if (m.picture.empty()) continue;
     ++pictures;
     const nlohmann::json& sprite = manifest.at(m.picture);
-    EXPECT_EQ(sprite["size"][0].get<double>(), geo::roomWidth(m)) << m.picture;
-    EXPECT_EQ(sprite["origin"][1].get<double>(), geo::roomHeight(m)) << m.picture;
+    EXPECT_EQ(sprite["size"][0].get<double>(), geo::mazeWidth(m)) << m.picture;
+    EXPECT_EQ(sprite["origin"][1].get<double>(), geo::mazeHeight(m)) << m.picture;
     SDL_Surface* image = IMG_Load((data / "sprites" / (m.picture + ".png")).c_str());
     ASSERT_NE(image, nullptr) << m.picture;
-    ASSERT_EQ(image->w, geo::roomWidth(m));
-    ASSERT_EQ(image->h, geo::roomHeight(m));
+    ASSERT_EQ(image->w, geo::mazeWidth(m));
+    ASSERT_EQ(image->h, geo::mazeHeight(m));
     auto centre = [&](const geo::Rect& r) {
       return pixel(image, int((r.left + r.right) / 2), int((r.top + r.bottom) / 2));
     };

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/room.h"
+#include "racers/maze/maze_loader.h"
 #include "racers/register.h"
 
 namespace {
@@ -17,7 +18,8 @@ const std::filesystem::path kRooms =
 std::vector<std::string> stageMazes() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(kRooms))
-    if (entry.path().extension() == ".maze") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".maze")
+      for (const std::string& room : racers::mazeRoomNames(entry.path())) names.push_back(room);
   std::sort(names.begin(), names.end());
   return names;
 }
