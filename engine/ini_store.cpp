@@ -1,110 +1,58 @@
 #include "engine/ini_store.h"
 
-// The file holds ASCII keys and numbers: no wide-character conversion. The
-// packaged header keeps its templates' bodies behind SI_IMPLEMENTATION; this
-// is the only file that uses it, so they are instantiated here.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-#include <unistd.h>
-
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <optional>
-#include <sstream>
+#include <limits>
 #include <system_error>
 
+#include "engine/ini_text.h"
+#include "engine/settings_file.h"
+
 namespace engine {
-namespace {
 
-constexpr const char* kSection = "var";
-
-// Numbers are stored whole when they are whole (-3, 0, 81) and otherwise with
-// up to six decimals, trailing zeros dropped.
-std::string iniText(double value) {
-  char buffer[64];
-  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
-    std::snprintf(buffer, sizeof buffer, "%.0f", value == 0 ? 0.0 : value);
-    return buffer;
-  }
-  std::snprintf(buffer, sizeof buffer, "%.6f", value);
-  std::string text = buffer;
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
-  return text;
+int saturatedInt(double value, int fallback) {
+  if (!std::isfinite(value)) return fallback;
+  constexpr double kLeast = std::numeric_limits<int>::min();
+  constexpr double kMost = std::numeric_limits<int>::max();
+  if (value <= kLeast) return std::numeric_limits<int>::min();
+  if (value >= kMost) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
 }
-
-std::optional<double> parseNumber(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
-
-// SimpleIni accepts nearly any text; a settings file that is something else
-// entirely (a binary, a truncated copy of another file) must not be taken for
-// one.
-bool looksLikeIni(const std::string& text) {
-  if (text.find('\0') != std::string::npos) return false;
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string::npos) continue;
-    char first = line[start];
-    if (first == ';' || first == '#') continue;
-    if (first == '[' ? line.find(']') == std::string::npos : line.find('=') == std::string::npos)
-      return false;
-  }
-  return true;
-}
-
-bool readWholeFile(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return !in.bad();
-}
-
-}  // namespace
 
 IniStore::IniStore(std::filesystem::path directory, std::string fileName)
-    : directory_(std::move(directory)), path_(directory_ / fileName) {}
+    : directory_(std::move(directory)), path_(directory_ / fileName) {
+  removeStaleTemporaries(path_);
+}
 
 IniStore::Session IniStore::open() {
-  load();
+  refresh();
   return Session(*this);
 }
 
 double IniStore::read(std::string_view key, double fallback) const {
-  load();
+  refresh();
+  return lookup(key, fallback);
+}
+
+int IniStore::readInt(std::string_view key, int fallback) const {
+  refresh();
+  return lookupInt(key, fallback);
+}
+
+double IniStore::lookup(std::string_view key, double fallback) const {
   auto it = values_.find(std::string(key));
   if (it == values_.end()) return fallback;
-  return parseNumber(it->second).value_or(fallback);
+  return iniNumber(it->second).value_or(fallback);
+}
+
+int IniStore::lookupInt(std::string_view key, int fallback) const {
+  return saturatedInt(lookup(key, fallback), fallback);
 }
 
 void IniStore::set(std::string_view key, double value) {
-  load();
-  std::string text = iniText(value);
-  auto [it, added] = values_.try_emplace(std::string(key), text);
-  if (!added) {
-    if (it->second == text) return;
-    it->second = std::move(text);
-  }
-  dirty_ = true;
+  std::string text = iniNumberText(value);
+  values_[std::string(key)] = text;
+  unsaved_[std::string(key)] = std::move(text);
 }
 
 void IniStore::report(bool& reported, const std::string& what) const {
@@ -113,65 +61,72 @@ void IniStore::report(bool& reported, const std::string& what) const {
   std::cerr << "pardelume: " << what << "\n";
 }
 
-void IniStore::load() const {
-  if (loaded_) return;
-  loaded_ = true;
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;
+void IniStore::reportUnreadable(const std::string& problem) const {
+  report(reported_.unreadable, path_.string() + " cannot be read (" + problem +
+                                   "); it is left as it is and the game goes on with the "
+                                   "values in memory");
+}
 
-  std::string text;
-  if (!readWholeFile(path_, text)) {
-    report(reportedLoad_, path_.string() + " cannot be read; the settings start empty");
+void IniStore::refresh() const {
+  const SettingsFileRead file = readSettingsFile(path_);
+  if (file.status == SettingsFileRead::Status::Unreadable) {
+    reportUnreadable(file.problem);
     return;
   }
-  CSimpleIniCaseA ini;
-  if (!looksLikeIni(text) || ini.LoadData(text) < 0) {
-    report(reportedLoad_, path_.string() + " is not a settings file; the settings start empty");
-    return;
-  }
-  CSimpleIniCaseA::TNamesDepend keys;
-  ini.GetAllKeys(kSection, keys);
-  for (const auto& key : keys) values_[key.pItem] = ini.GetValue(kSection, key.pItem, "");
+  IniContents contents = parseIni(file.text);
+  if (!contents.clean())
+    report(reported_.damaged, path_.string() + ": " + std::to_string(contents.skippedLines) +
+                                  " line(s) could not be read, the first at line " +
+                                  std::to_string(contents.firstSkipped) +
+                                  "; the rest of the file is kept");
+  values_ = std::move(contents.values);
+  for (const auto& [key, value] : unsaved_) values_[key] = value;
 }
 
 void IniStore::commit() {
-  if (!dirty_) return;
-  CSimpleIniCaseA ini;
-  for (const auto& [key, value] : values_) ini.SetValue(kSection, key.c_str(), value.c_str());
-  std::string text;
-  ini.Save(text);
+  if (unsaved_.empty()) return;
+  // The writes go over what the file holds now, not over what it held when
+  // this game last read it.
+  const SettingsFileRead file = readSettingsFile(path_);
+  if (file.status == SettingsFileRead::Status::Unreadable) {
+    reportUnreadable(file.problem);
+    return;
+  }
+  IniContents contents = parseIni(file.text);
+  std::map<std::string, std::string> merged = contents.values;
+  for (const auto& [key, value] : unsaved_) merged[key] = value;
+  const bool exists = file.status == SettingsFileRead::Status::Read;
+  const bool unchanged = exists && contents.clean() && merged == contents.values;
+  if (!unchanged &&
+      !saveOver(iniFileText(merged), exists && !contents.clean() ? &file.text : nullptr))
+    return;
+  values_ = std::move(merged);
+  unsaved_.clear();
+}
 
-  namespace fs = std::filesystem;
+bool IniStore::saveOver(const std::string& text, const std::string* damaged) {
   std::error_code ec;
-  fs::create_directories(directory_, ec);
+  std::filesystem::create_directories(directory_, ec);
   if (ec) {
-    report(reportedSave_, "cannot save " + path_.string() + ": " + ec.message());
-    return;
+    report(reported_.unsaved, "cannot save " + path_.string() + ": " + ec.message());
+    return false;
   }
-  // Written beside the file and renamed over it, so the file on disk is
-  // always either the old one or the new one, never half of either.
-  // Named after the process, so that two games sharing a data folder never
-  // write into one temporary file.
-  fs::path temp = path_;
-  temp += "." + std::to_string(::getpid()) + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      report(reportedSave_, "cannot save " + path_.string() + ": cannot write " + temp.string());
-      return;
+  if (damaged) {
+    const BackupResult backup = keepBackup(path_, *damaged);
+    if (!backup.copy) {
+      report(reported_.unsaved, "cannot save " + path_.string() +
+                                    ": its damaged contents could not be kept aside (" +
+                                    backup.problem + ")");
+      return false;
     }
+    std::cerr << "pardelume: " << path_.string() << " did not read cleanly; it is kept as "
+              << backup.copy->string() << " before being written over\n";
   }
-  fs::rename(temp, path_, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    report(reportedSave_, "cannot save " + path_.string() + ": " + ec.message());
-    return;
+  if (auto problem = writeSettingsFile(path_, text)) {
+    report(reported_.unsaved, "cannot save " + path_.string() + ": " + *problem);
+    return false;
   }
-  dirty_ = false;
+  return true;
 }
 
 void IniStore::Session::close() {

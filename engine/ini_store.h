@@ -9,12 +9,15 @@
 namespace engine {
 
 // The settings and progress file, "info.ini", one section "var", numbers
-// only. The store keeps the file's contents in memory so that every write is
-// seen by the next open in the same frame, and writes the whole file to a
-// temporary file that it renames over the old one at each close that changed
-// something, so a crash never leaves a half-written file. A folder that
-// cannot be created or written is reported once on stderr; the game then goes
-// on with the values in memory.
+// only. Every open reads the file afresh, so another copy of the game or an
+// outside edit is seen at once, and a close that wrote something writes those
+// keys over what the file holds at that moment (see settings_file.h for how).
+//
+// The player's progress is never thrown away: a damaged file gives what can be
+// read of it and is kept as "info.ini.bak" before it is first written over; a
+// file that exists but cannot be read is never written over. In both cases,
+// and when the folder cannot be written, the game goes on with the values in
+// memory. Each trouble is reported once on stderr.
 class IniStore {
  public:
   explicit IniStore(std::filesystem::path directory, std::string fileName = "info.ini");
@@ -24,30 +27,38 @@ class IniStore {
   // the session writes it back if anything changed.
   Session open();
 
-  // Read and write outside a session (tests, the dump): same rules.
+  // Read outside a session (tests, the dump): same rules.
   double read(std::string_view key, double fallback) const;
+  int readInt(std::string_view key, int fallback) const;
   const std::map<std::string, std::string>& values() const {
-    load();
+    refresh();
     return values_;
   }
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  // Loading is lazy and invisible to readers, hence const over mutable state.
-  void load() const;
+  struct Reported {
+    bool damaged = false, unreadable = false, unsaved = false;
+  };
+
+  // Reading is invisible to readers, hence const over mutable state.
+  void refresh() const;
+  double lookup(std::string_view key, double fallback) const;
+  int lookupInt(std::string_view key, int fallback) const;
   void commit();
+  // `damaged`: the file's text when it did not read cleanly, kept aside first.
+  bool saveOver(const std::string& text, const std::string* damaged);
+  void reportUnreadable(const std::string& problem) const;
   void set(std::string_view key, double value);
-  // Each of the two troubles is reported once per store: a file that cannot
-  // be loaded, and a file that cannot be saved.
   void report(bool& reported, const std::string& what) const;
 
   std::filesystem::path directory_;
   std::filesystem::path path_;
-  mutable std::map<std::string, std::string> values_;  // section "var", as text
-  mutable bool loaded_ = false;
-  bool dirty_ = false;  // stays set after a failed write, so the next close retries
-  mutable bool reportedLoad_ = false;
-  bool reportedSave_ = false;
+  // What the file held at the last open, with the unsaved writes over it; the
+  // values the game plays on with while the file cannot be read.
+  mutable std::map<std::string, std::string> values_;
+  std::map<std::string, std::string> unsaved_;  // written, not yet on disk
+  mutable Reported reported_;
 };
 
 class IniStore::Session {
@@ -62,7 +73,10 @@ class IniStore::Session {
   // A missing key, or a value that is not a number, reads as `fallback`. A
   // closed session still reads and writes the store's values; the next close
   // saves what it wrote.
-  double read(std::string_view key, double fallback) const { return store_->read(key, fallback); }
+  double read(std::string_view key, double fallback) const { return store_->lookup(key, fallback); }
+  // The same, as a whole number: rounded toward zero and held to the range of
+  // an int, so that a hand-edited 9999999999 reads as the largest int.
+  int readInt(std::string_view key, int fallback) const { return store_->lookupInt(key, fallback); }
   void write(std::string_view key, double value) { store_->set(key, value); }
   void close();
 
@@ -70,5 +84,9 @@ class IniStore::Session {
   IniStore* store_;
   bool open_ = true;
 };
+
+// `value` as an int: rounded toward zero, held to the range of an int; a value
+// that is not a finite number gives `fallback`.
+int saturatedInt(double value, int fallback);
 
 }  // namespace engine

@@ -35,9 +35,9 @@ void ObjMainMenu::loadSettings() {
   ini.write("quant", 1);
   ini.write("numb", 1);
   ini.write("msgs", 0);
-  music = static_cast<int>(ini.read("music", 0));
+  music = ini.readInt("music", 0);
   idioma = normalisedIdioma(ini.read("idioma", 1));
-  som = static_cast<int>(ini.read("som", 1));
+  som = ini.readInt("som", 1);
 }
 
 void ObjMainMenu::chooseLanguage() {

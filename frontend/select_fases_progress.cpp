@@ -19,14 +19,13 @@ void writeCounters(engine::IniStore::Session& ini, const ObjSelectFases& screen)
 
 void ObjSelectFases::loadProgress() {
   auto ini = rt().ini().open();
-  choice = nearestLeague(static_cast<int>(ini.read("choice", 1)));
-  for (const League& l : kLeagues)
-    counter(l.number) = nearestStage(static_cast<int>(ini.read(l.counter, 1)));
+  choice = nearestLeague(ini.readInt("choice", 1));
+  for (const League& l : kLeagues) counter(l.number) = nearestStage(ini.readInt(l.counter, 1));
   idioma = normalisedIdioma(ini.read("idioma", 1));
-  som = static_cast<int>(ini.read("som", 1));
-  gamb = static_cast<int>(ini.read("gamb", kCommandNone));
-  currentFase = static_cast<int>(ini.read("currentFase", 1));
-  rank = static_cast<int>(ini.read("rank", 0));
+  som = ini.readInt("som", 1);
+  gamb = ini.readInt("gamb", kCommandNone);
+  currentFase = ini.readInt("currentFase", 1);
+  rank = ini.readInt("rank", 0);
 }
 
 void ObjSelectFases::chooseLanguage() {

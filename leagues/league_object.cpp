@@ -67,8 +67,8 @@ void LeagueObject::create() {
 
 void LeagueObject::readSettings() {
   engine::IniStore::Session ini = rt().ini().open();
-  fase = static_cast<int>(ini.read("fase", 1));
-  idioma = static_cast<int>(ini.read("idioma", 1));
+  fase = ini.readInt("fase", 1);
+  idioma = ini.readInt("idioma", 1);
 }
 
 void LeagueObject::attributePass(Dice& dice) {

@@ -36,13 +36,13 @@ void ObjChegada::create() {
 
 void ObjChegada::loadSettings() {
   engine::IniStore::Session ini = rt().ini().open();
-  choice = static_cast<int>(ini.read("choice", 1));
-  fase = static_cast<int>(ini.read("fase", 1));
-  idioma = static_cast<int>(ini.read("idioma", 1));
-  som = static_cast<int>(ini.read("som", 1));
-  msgs = static_cast<int>(ini.read("msgs", 0));
-  currentFase = static_cast<int>(ini.read("currentFase", 1));
-  rank = static_cast<int>(ini.read("rank", 0));
+  choice = ini.readInt("choice", 1);
+  fase = ini.readInt("fase", 1);
+  idioma = ini.readInt("idioma", 1);
+  som = ini.readInt("som", 1);
+  msgs = ini.readInt("msgs", 0);
+  currentFase = ini.readInt("currentFase", 1);
+  rank = ini.readInt("rank", 0);
 }
 
 void ObjChegada::setLanguage() {

@@ -1,6 +1,7 @@
 #include "race/progress.h"
 
 #include <array>
+#include <limits>
 
 namespace race {
 namespace {
@@ -19,6 +20,17 @@ constexpr std::array<League, kLeagues> kLeagueTable{{
 // Leaving the very first stage costs most: it is the frontier only on a new game.
 constexpr int kFirstStagePenalty = 1000;
 
+// The score only ever goes down, and then stays as low as an int allows
+// instead of wrapping round to the top.
+int lowered(int rank, int penalty) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  return rank < kLowest + penalty ? kLowest : rank - penalty;
+}
+
+int advanced(int currentFase) {
+  return currentFase < std::numeric_limits<int>::max() ? currentFase + 1 : currentFase;
+}
+
 }  // namespace
 
 const League* league(int choice) {
@@ -35,20 +47,20 @@ int rankPenalty(int choice, int fase) {
 Progress exitSettlement(Progress p, int choice, int fase, Outcome o) {
   if (!isFrontier(choice, fase, p.currentFase)) return p;
   if (!o.won) {
-    p.rank -= rankPenalty(choice, fase);
+    p.rank = lowered(p.rank, rankPenalty(choice, fase));
   } else if (o.ended) {
-    p.currentFase += 1;
+    p.currentFase = advanced(p.currentFase);
   }
   return p;
 }
 
 Progress restartPenalty(Progress p, int choice, int fase) {
-  if (isFrontier(choice, fase, p.currentFase)) p.rank -= rankPenalty(choice, fase);
+  if (isFrontier(choice, fase, p.currentFase)) p.rank = lowered(p.rank, rankPenalty(choice, fase));
   return p;
 }
 
 Progress frontierAdvance(Progress p, int choice, int fase) {
-  if (isFrontier(choice, fase, p.currentFase)) p.currentFase += 1;
+  if (isFrontier(choice, fase, p.currentFase)) p.currentFase = advanced(p.currentFase);
   return p;
 }
 

@@ -22,8 +22,9 @@ inline constexpr int kLastStage = 10;
 // League by number 1 to 8; nullptr outside that range.
 const League* league(int choice);
 
-inline int globalStage(int choice, int fase) {
-  return fase + 10 * (choice - 1);
+// Wide, so that a hand-edited league or stage far out of range cannot overflow.
+inline long long globalStage(int choice, int fase) {
+  return fase + 10 * (static_cast<long long>(choice) - 1);
 }
 inline bool isFrontier(int choice, int fase, int currentFase) {
   return globalStage(choice, fase) == currentFase;

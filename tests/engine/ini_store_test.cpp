@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/engine/test_world.h"
+#include "tests/support/file_bytes.h"
 
 namespace enginetest {
 namespace {
@@ -98,18 +99,38 @@ TEST_F(IniStoreTest, ValuesThatAreNotNumbersReadAsTheDefault) {
   EXPECT_EQ(store.read("choice", 1), 1);  // another section is not "var"
 }
 
-TEST_F(IniStoreTest, ACorruptFileLoadsEmptyReportedOnce) {
-  writeFile(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+TEST_F(IniStoreTest, AFileOfOtherBytesIsKeptAsideBeforeItIsWrittenOver) {
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  writeFile(png);
   engine::IniStore store(world.dataDir);
   ::testing::internal::CaptureStderr();
+  EXPECT_EQ(store.read("music", 0), 0);
   EXPECT_EQ(store.read("music", 0), 0);
   auto s = store.open();
   s.write("music", 1);
   s.close();
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find(file().string()), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  // Once that it is damaged, once that it is kept aside.
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_NE(err.find("info.ini.bak"), std::string::npos) << err;
   EXPECT_NE(contents().find("music = 1"), std::string::npos);
+  EXPECT_EQ(testsupport::fileBytes(world.dataDir / "info.ini.bak"), png);
+}
+
+TEST_F(IniStoreTest, AKeptCopyIsNeverWrittenOverByALaterSave) {
+  engine::IniStore store(world.dataDir);
+  ::testing::internal::CaptureStderr();
+  for (const char* damaged : {"[var]\nrank = -7\nfirst\n", "[var]\nrank = -9\nsecond\n"}) {
+    writeFile(damaged);
+    store.open().write("som", 0);
+    store.open().write("som", 1);  // a clean file: no copy
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testsupport::fileBytes(world.dataDir / "info.ini.bak"), "[var]\nrank = -7\nfirst\n");
+  EXPECT_EQ(testsupport::fileBytes(world.dataDir / "info.ini.bak.2"), "[var]\nrank = -9\nsecond\n");
+  EXPECT_FALSE(std::filesystem::exists(world.dataDir / "info.ini.bak.3"));
+  EXPECT_EQ(store.read("rank", 0), -9);
 }
 
 TEST_F(IniStoreTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOnInMemory) {
@@ -123,7 +144,9 @@ TEST_F(IniStoreTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOnInMemory) {
     s.write("rank", value);
   }
   std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("cannot save " + store.path().string()), std::string::npos) << err;
+  EXPECT_NE(err.find("cannot save " + store.path().string() + ": Not a directory"),
+            std::string::npos)
+      << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_EQ(store.read("rank", 0), 6);
 }
@@ -138,9 +161,59 @@ TEST_F(IniStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   auto s = store.open();
   s.write("rank", -5);
   s.close();
-  EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+  // The system's own reason, so that a full disk says so.
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(": Is a directory"), std::string::npos);
   EXPECT_EQ(contents(), "[var]\nrank=-2\n");
   EXPECT_EQ(store.read("rank", 0), -5);
+}
+
+// Hand-edited numbers: whole-number readers get the nearest int, never a
+// wrapped one.
+TEST_F(IniStoreTest, WholeNumbersAreHeldToTheRangeOfAnInt) {
+  struct Case {
+    const char* stored;
+    int expected;
+  };
+  const Case cases[] = {
+      {"9999999999", 2147483647},
+      {"1e10", 2147483647},
+      {"-1e10", -2147483647 - 1},
+      {"-2147483000", -2147483000},
+      {"2.9", 2},
+      {"-2.9", -2},
+      {"1e400", 5},
+      {"inf", 5},
+      {"nan", 5},
+  };
+  for (const Case& c : cases) {
+    writeFile(std::string("[var]\ncurrentFase = ") + c.stored + "\n");
+    engine::IniStore store(world.dataDir);
+    EXPECT_EQ(store.readInt("currentFase", 5), c.expected) << c.stored;
+    EXPECT_EQ(store.open().readInt("currentFase", 5), c.expected) << c.stored;
+  }
+}
+
+// Another copy of the game sharing the folder, or a player editing the file,
+// is seen at the next open, and a save changes only the keys it wrote.
+TEST_F(IniStoreTest, EachOpenSeesTheFileAsItIsAndASaveKeepsOthersKeys) {
+  writeFile("[var]\nmusic = 0\nrank = -100\n");
+  engine::IniStore first(world.dataDir);
+  engine::IniStore second(world.dataDir);
+  EXPECT_EQ(first.open().read("music", -1), 0);
+  {
+    auto s = second.open();
+    s.write("music", 1);
+    s.write("idioma", 0);
+  }
+  {
+    auto s = first.open();
+    EXPECT_EQ(s.read("music", -1), 1);
+    s.write("rank", -200);
+  }
+  EXPECT_EQ(contents(), "[var]\nidioma = 0\nmusic = 1\nrank = -200\n");
+  writeFile("[var]\nrank = -300\n");
+  EXPECT_EQ(first.read("rank", 0), -300);
+  EXPECT_EQ(first.values().count("music"), 0u);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ class ScreenRun {
   std::vector<engine::DrawCall> drawn(std::string_view sprite);
 
   app::Game& game() { return *game_; }
+  const std::filesystem::path& dataDir() const { return dir_; }
 
  private:
   std::filesystem::path dir_;

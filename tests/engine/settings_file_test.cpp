@@ -1,0 +1,122 @@
+// The settings file on disk when it is not a plain readable file, and the
+// leftovers of games killed while they saved.
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "engine/ini_store.h"
+#include "tests/engine/test_world.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/fresh_folder.h"
+
+namespace enginetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `body` in a child process that has no power to read other users'
+// files (root in a child turns into "nobody"), with its stderr in `errFile`
+// and ten seconds to finish, so that a hang fails instead of stopping the
+// tests. Gives the child's exit status, or -1 when it was killed.
+int inUnprivilegedChild(const fs::path& errFile, const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(err, STDERR_FILENO);
+    ::alarm(10);
+    if (::geteuid() == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(90);
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+};
+
+// A file in the place of "info.ini" that the game cannot read is never
+// written over: the game plays on with its values in memory and says so once.
+TEST(SettingsFile, AFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
+  const UnreadableCase cases[] = {
+      {"NoReadPermission",
+       [](const fs::path& f) {
+         std::ofstream(f) << "[var]\nrank = -300\n";
+         fs::permissions(f, fs::perms::none);
+       }},
+      {"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0666); }},
+      {"Folder", [](const fs::path& f) { fs::create_directory(f); }},
+      {"LinkToDevZero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+      {"LargerThanAMegabyte",
+       [](const fs::path& f) {
+         std::ofstream out(f);
+         out << "[var]\n";
+         for (int i = 0; i < 100000; ++i) out << "key" << i << " = " << i << "\n";
+       }},
+  };
+  for (const UnreadableCase& c : cases) {
+    const fs::path dir = testsupport::freshFolder(c.name);
+    fs::permissions(dir, fs::perms::all);  // the store could replace the file if it chose to
+    const fs::path file = dir / "info.ini";
+    c.make(file);
+    const auto before = fs::symlink_status(file);
+    const std::string bytesBefore = fs::is_regular_file(before) ? testsupport::fileBytes(file) : "";
+
+    const int status = inUnprivilegedChild(dir / "err", [&] {
+      engine::IniStore store(dir);
+      if (store.read("rank", 7) != 7) return 1;
+      store.open().write("rank", -5);
+      store.open().write("som", 0);
+      return store.read("rank", 7) == -5 && store.read("som", 1) == 0 ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << c.name << " (1: read, 2: lost the values in memory, -1: hung)";
+    const auto after = fs::symlink_status(file);
+    EXPECT_EQ(after.type(), before.type()) << c.name;
+    EXPECT_EQ(after.permissions(), before.permissions()) << c.name;
+    if (fs::is_regular_file(after)) {
+      EXPECT_EQ(testsupport::fileBytes(file), bytesBefore) << c.name;
+    }
+    const std::string err = testsupport::fileBytes(dir / "err");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
+    EXPECT_NE(err.find(file.string() + " cannot be read"), std::string::npos)
+        << c.name << ": " << err;
+    fs::remove_all(dir);
+  }
+}
+
+pid_t deadProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(SettingsFile, TemporaryFilesOfGamesThatDiedAreRemovedAtTheStart) {
+  const fs::path dir = testsupport::freshFolder("temporaries");
+  auto temp = [&](pid_t pid) { return dir / ("info.ini." + std::to_string(pid) + ".tmp"); };
+  const fs::path dead = temp(deadProcess());
+  const fs::path running = temp(::getppid());
+  const fs::path other = dir / "info.ini.x.tmp";
+  for (const fs::path& p : {dead, running, other}) std::ofstream(p) << "[var]\nrank = -3\n";
+
+  engine::IniStore store(dir);
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(running)) << "a game still saving keeps its file";
+  EXPECT_TRUE(fs::exists(other)) << "a name the game never makes";
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace enginetest

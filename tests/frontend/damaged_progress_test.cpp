@@ -1,0 +1,87 @@
+// A player's progress survives a damaged or hand-edited "info.ini": the game
+// reads what it can, keeps the old file aside before writing over it, and
+// never wraps a number round.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <limits>
+
+#include "engine/ini_store.h"
+#include "frontend/obj_select_fases.h"
+#include "tests/frontend/screen_run.h"
+#include "tests/support/file_bytes.h"
+
+namespace frontend_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kProgress = "currentFase = 8\nrank = -300\nfase_initial = 8\n";
+
+struct DamagedFile {
+  const char* name;
+  std::string bytes;
+  bool keptAside;  // whether the file had lines that a rewrite loses
+};
+
+class DamagedProgressFile : public testing::TestWithParam<DamagedFile> {};
+
+// The splash, then the main menu, whose start writes four keys.
+TEST_P(DamagedProgressFile, KeepsTheProgressThroughTheMainMenusFirstWrite) {
+  const DamagedFile& c = GetParam();
+  ScreenRun run("");
+  { std::ofstream(run.dataDir() / "info.ini", std::ios::binary) << c.bytes; }
+  testing::internal::CaptureStderr();
+  run.frames(70);
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(run.room(), "room_MainMenu");
+
+  engine::IniStore after(run.dataDir());
+  EXPECT_EQ(after.read("currentFase", 1), 8);
+  EXPECT_EQ(after.read("rank", 0), -300);
+  EXPECT_EQ(after.read("fase_initial", 1), 8);
+  EXPECT_EQ(after.read("contador", 0), 1);
+  const fs::path copy = run.dataDir() / "info.ini.bak";
+  EXPECT_EQ(fs::exists(copy), c.keptAside);
+  if (c.keptAside) {
+    EXPECT_EQ(testsupport::fileBytes(copy), c.bytes);
+    EXPECT_NE(err.find("kept as " + copy.string()), std::string::npos) << err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedProgressFile,
+    testing::Values(
+        DamagedFile{"LineWithoutEquals", std::string("[var]\n") + kProgress + "idio\n", true},
+        DamagedFile{"HalfWrittenLastLine", std::string("[var]\n") + kProgress + "idio", true},
+        DamagedFile{"ByteOrderMark", std::string("\xEF\xBB\xBF[var]\n") + kProgress, false},
+        DamagedFile{"TrailingNulBytes", std::string("[var]\n") + kProgress + std::string(64, '\0'),
+                    true},
+        DamagedFile{"WindowsLineEnds",
+                    "[var]\r\ncurrentFase = 8\r\nrank = -300\r\nfase_initial = 8\r\n", false},
+        DamagedFile{"BinaryLineBetween",
+                    "[var]\ncurrentFase = 8\n\x89PNG\x1a\nrank = -300\nfase_initial = 8\n", true},
+        DamagedFile{"KeyOfAnotherSection",
+                    std::string("[var]\n") + kProgress + "[old]\nrank = -5\n", true}),
+    [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
+
+TEST(StoredNumbers, ALowScoreStaysAsLowAsAnIntAllowsInsteadOfWrapping) {
+  ScreenRun run("room_Ini_01", "choice=1\nfase=1\ncurrentFase=1\nrank=-2147483000\n");
+  run.key(2, engine::Key::Backspace);
+  run.frames(3);
+  EXPECT_EQ(run.room(), "room_SelectFases");
+  EXPECT_EQ(run.ini("rank"), std::numeric_limits<int>::min());
+}
+
+TEST(StoredNumbers, AFrontierBeyondTheRangeOfAnIntLocksNothing) {
+  ScreenRun run("room_SelectFases", "currentFase=9999999999\nrank=-1e10\n");
+  run.frames(1);
+  const auto& screen = run.the<frontend::ObjSelectFases>();
+  EXPECT_EQ(screen.currentFase, std::numeric_limits<int>::max());
+  EXPECT_EQ(screen.rank, std::numeric_limits<int>::min());
+  EXPECT_TRUE(screen.unlocked(8, 10));
+}
+
+}  // namespace
+}  // namespace frontend_test
