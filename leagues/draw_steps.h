@@ -93,7 +93,7 @@ struct RacerSteps {
 struct StageDraws {
   int racers = 0;  // the first 2, 4 or 8 colours
   Steps each;
-  std::vector<RacerSteps> own;  // racers whose copy of the template differs
+  std::vector<RacerSteps> own = {};  // racers whose copy of the template differs
 
   const Steps& stepsOf(int colourIndex) const;
 };

@@ -32,7 +32,7 @@ struct ElbowRow {
 struct StageTable {
   StageDraws draws;
   std::optional<RespawnPoint> respawn;  // written on every road crossing
-  std::vector<ElbowRow> elbows;         // row k for elbow number k, from 1
+  std::vector<ElbowRow> elbows = {};    // row k for elbow number k, from 1
   int teleportHeading = 0;              // 0: the stage writes none
   StageRules rules;
   const PopUp* popUp = nullptr;

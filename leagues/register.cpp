@@ -1,6 +1,8 @@
 #include "leagues/register.h"
 
 #include "leagues/obj_ini.h"
+#include "leagues/obj_pro.h"
+#include "leagues/obj_semi.h"
 
 namespace leagues {
 namespace {
@@ -20,6 +22,8 @@ void addLeague(engine::KindRegistry& kinds) {
 
 void registerKinds(engine::KindRegistry& kinds) {
   addLeague<ObjIni>(kinds);
+  addLeague<ObjSemi>(kinds);
+  addLeague<ObjPro>(kinds);
 }
 
 }  // namespace leagues

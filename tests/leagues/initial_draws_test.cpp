@@ -9,21 +9,14 @@
 #include "engine/random.h"
 #include "leagues/draw_kinds.h"
 #include "leagues/initial_table.h"
+#include "tests/leagues/random_dice.h"
 
 namespace leagues {
 namespace {
 
 constexpr int kSeeds = 400;
 
-// The game's generator, drawn from as a league object draws.
-class RandomDice : public Dice {
- public:
-  explicit RandomDice(engine::Random& random) : random_(random) {}
-  int roll(int lo, int hi) override { return lo + random_.irandom(hi - lo); }
-
- private:
-  engine::Random& random_;
-};
+using testing::RandomDice;
 
 // One build of the stage's league object: one reseed, then the draws.
 InitialDraw drawWithSeed(int stage, std::uint64_t seed) {
