@@ -19,16 +19,16 @@ inline constexpr MainMenuTexts kMainMenuPortuguese{
     471,
     490,
     {"Estou levando a resolução do jogo para Full HD.",
-     "Sei de um erro de profundidade de desenho nas fases com pontes. Ele não atrapalha o jogo.",
-     "Estou melhorando a tradução para o inglês.", "Faço uma música nova."}};
+     "Sei de um erro na ordem de desenho das fases com pontes, mas ele não atrapalha o jogo.",
+     "Estou melhorando a tradução para o inglês.", "Estou compondo uma música nova."}};
 
 inline constexpr MainMenuTexts kMainMenuEnglish{
     "spr_ENG_Play",
     "CURRENTLY UNAVAILABLE.",
     376,
     488,
-    {"I am raising the resolution to full HD.",
-     "I know of a drawing-depth fault in the stages with bridges. It does not affect play.",
-     "I am improving the English translation.", "I am making new music."}};
+    {"I am raising the game's resolution to full HD.",
+     "I know of a drawing-order glitch in the stages with bridges, but it does not affect play.",
+     "I am improving the English translation.", "I am composing a new music track."}};
 
 }  // namespace frontend

@@ -12,72 +12,71 @@ constexpr std::array<PopUpPage, 8> kStage1{{
      "na vencedora.",
      "Welcome to Pardelume! Coloured balls race through a maze all by themselves, and you bet on "
      "the winner."},
-    {"Você não as conduz: o caminho de cada uma depende do labirinto, dos seus atributos e do "
-     "acaso.",
-     "You do not steer them: their way follows from the maze, from their attributes and from "
+    {"Você não controla as bolas: o caminho de cada uma depende do labirinto, dos atributos dela "
+     "e do acaso.",
+     "You don't steer them: where each one goes depends on the maze, on its attributes and on "
      "chance."},
-    {"Clique numa bola à direita da tela para apostar nela e depois no botão de início, no alto "
-     "à esquerda.",
-     "Click a ball on the right of the screen to bet on it, then press the start button at the "
-     "top left."},
-    {"Aqui só contam velocidade e sorte. Em cada bifurcação, uma bola com sorte toma mais vezes "
-     "o rumo da chegada.",
-     "Here only speed and luck count. At every fork, a lucky ball more often takes the way toward "
+    {"Clique em uma bola, à direita da tela, para apostar nela. Depois clique no botão de início, "
+     "no alto à esquerda.",
+     "Click a ball on the right of the screen to bet on it, then click the start button at the top "
+     "left."},
+    {"Aqui só contam a velocidade e a sorte. Nas bifurcações, a bola com sorte acerta mais vezes "
+     "o caminho da chegada.",
+     "Here only speed and luck count. At each fork, a lucky ball is more likely to take the way to "
      "the finish."},
-    {"Duas bolas correm nesta fase. A vermelha é lenta, mas tem sorte: muitas vezes acha o "
-     "caminho certo.",
-     "Two balls run in this stage. RED is slow, but lucky: it often finds the right way."},
-    {"A azul é rápida, mas azarada: muitas vezes erra o caminho e tem de compensar com "
-     "velocidade.",
-     "BLUE is fast, but unlucky: it often takes the wrong way and has to make up for it with "
-     "speed."},
+    {"Duas bolas disputam esta fase. A vermelha é lenta, mas sortuda: muitas vezes acha o caminho "
+     "certo.",
+     "Two balls race in this stage. RED is slow but lucky: it often finds the right way."},
+    {"A azul é rápida, mas azarada: erra muito o caminho e precisa compensar na velocidade.",
+     "BLUE is fast but unlucky: it often takes a wrong turn and has to make up for it with speed."},
     {"Escolha uma das duas e torça para a sorte estar do seu lado!",
-     "Choose one of the two and hope that luck is on your side!"},
-    {"Cuidado: esta é a fase mais fácil. Sair ou recomeçar sem vencer custa muitos pontos de "
+     "Pick one of the two and hope luck is on your side!"},
+    {"Cuidado: esta é a fase mais fácil, então sair ou recomeçar sem vencer custa muitos pontos no "
      "ranking.",
-     "Careful: this is the easiest stage. Leaving or restarting it without a win costs many rank "
-     "points."},
+     "Careful: this is the easiest stage, so leaving or restarting it without a win costs a lot of "
+     "rank points."},
 }};
 
 constexpr std::array<PopUpPage, 2> kStage2{{
-    {"Agora as duas bolas são parecidas: a velocidade e a sorte delas são bem próximas.",
-     "Now the two balls are alike: their speed and luck lie close together."},
+    {"Agora as duas bolas se parecem: a velocidade e a sorte delas são bem próximas.",
+     "Now the two balls are much alike: their speed and luck are close."},
     {"Pequenas diferenças decidem esta corrida. Compare os números de cada bola antes de "
      "apostar!",
-     "Small differences decide this race. Compare the numbers of each ball before you bet!"},
+     "Small differences decide this race. Compare each ball's numbers before you bet!"},
 }};
 
 constexpr std::array<PopUpPage, 9> kStage3{{
-    {"Nesta fase as duas bolas podem até ter exatamente a mesma velocidade e a mesma sorte.",
-     "In this stage both balls may even get exactly the same speed and luck."},
+    {"Nesta fase, as duas bolas podem até ter exatamente a mesma velocidade e a mesma sorte.",
+     "In this stage, the two balls may even have exactly the same speed and luck."},
     {"Aí ninguém consegue prever a vencedora: só o labirinto e o acaso decidem.",
-     "Then nobody can foresee the winner: only the maze and chance decide."},
-    {"Não gostou das bolas que vieram? Aperte Espaço para recomeçar a fase com novos atributos.",
-     "Don't like the balls you got? Press Space to restart the stage with new attributes."},
-    {"Mas recomeçar sem vencer pode custar pontos de ranking, então use com cuidado.",
-     "But restarting without a win can cost rank points, so use it wisely."},
+     "Then nobody can tell which will win: only the maze and chance decide."},
+    {"Não gostou dos atributos que vieram? Aperte Espaço para recomeçar a fase com atributos "
+     "novos.",
+     "Don't like the attributes you got? Press Space to restart the stage with new ones."},
+    {"Mas recomeçar sem vencer pode custar pontos no ranking, então use com moderação.",
+     "But restarting without a win can cost rank points, so use it sparingly."},
     {"Este labirinto é maior que a tela, então uma parte dele fica fora de vista.",
      "This maze is bigger than the screen, so part of it is out of view."},
-    {"Para ver todos os detalhes, você pode mover o quadrado multicolorido pelo labirinto.",
-     "To see all of its details, you can move the multicoloured square around the maze."},
-    {"A câmera acompanha o quadrado, antes e durante a corrida.",
+    {"Para ver todos os detalhes, você pode mover o quadradinho da câmera pelo labirinto.",
+     "To see every detail, you can move the little camera square around the maze."},
+    {"A câmera segue o quadradinho, antes e durante a corrida.",
      "The view follows the square, before and during the race."},
     {"Segure o botão do mouse no joystick, no canto inferior esquerdo da tela, e arraste para "
-     "mover o quadrado.",
-     "Hold the mouse button on the joystick at the lower left of the screen and drag to move the "
-     "square.",
+     "mover o quadradinho.",
+     "Hold the mouse button down on the joystick at the lower left of the screen and drag to move "
+     "the square.",
      // No key moves the square, so the page reached by Enter says so.
-     "Nenhuma tecla move o quadrado: use com o mouse o joystick da tela, no canto inferior "
+     "Nenhuma tecla move o quadradinho: use o mouse no joystick da tela, no canto inferior "
      "esquerdo.",
-     "No key moves the square: use the on-screen joystick at the lower left, with the mouse."},
-    {"Clique numa bola de novo para acompanhá-la em vez do quadrado. Boa sorte!",
-     "Click a ball again to follow it instead of the square. Good luck!"},
+     "No key moves the square: drag the on-screen joystick at the lower left with the mouse."},
+    {"Para voltar a seguir uma bola em vez do quadradinho, clique nela. Boa sorte!",
+     "To follow a ball again instead of the square, click it. Good luck!"},
 }};
 
 constexpr std::array<PopUpPage, 1> kStage4{{
     {"A amarela e a verde entram na corrida! De agora em diante, quatro bolas disputam a "
      "chegada.",
-     "YELLOW and GREEN join the race! From now on, four balls run for the finish."},
+     "YELLOW and GREEN join the race! From now on, four balls race for the finish."},
 }};
 
 constexpr std::array<PopUpPage, 1> kStage5{{
@@ -88,54 +87,56 @@ constexpr std::array<PopUpPage, 1> kStage5{{
 constexpr std::array<PopUpPage, 4> kStage6{{
     {"Este labirinto tem um circuito fechado: quem erra o caminho pode dar voltas e mais voltas "
      "nele.",
-     "This maze holds a loop: a ball that takes the wrong way may go round it again and again."},
+     "This maze has a loop: a ball that takes a wrong turn may go round it again and again."},
     {"Então, o que importa mais aqui: correr rápido ou escolher o caminho certo? Observe e "
      "descubra.",
-     "So what matters more here: running fast, or choosing the right way? Watch and see."},
-    {"Fases assim podem demorar muito, enquanto as bolas continuam dando voltas.",
-     "Stages like this one can take a very long time, while the balls keep going round."},
-    {"Dica: assim que a sua bola vencer, aperte Enter para seguir para a próxima fase sem "
-     "esperar.",
-     "Tip: as soon as your ball has won, press Enter to go on to the next stage without waiting."},
+     "So what counts for more here: running fast or choosing the right way? Watch and find out."},
+    {"Fases assim podem demorar bastante, com as bolas dando voltas sem parar.",
+     "Stages like this can take a long time, as the balls keep circling."},
+    {"Dica: assim que a sua bola vencer, aperte Enter para ir à próxima fase sem esperar as "
+     "outras.",
+     "Tip: as soon as your ball wins, press Enter to go on to the next stage without waiting for "
+     "the rest."},
 }};
 
 constexpr std::array<PopUpPage, 3> kStage7{{
-    {"Um labirinto grande! Com um caminho tão longo, a bola mais rápida não tem a vitória "
+    {"Um labirinto grande! Com um caminho tão longo, nem a bola mais rápida tem a vitória "
      "garantida.",
-     "A big maze! With such a long way to go, the fastest ball is not sure to win."},
+     "A big maze! With so far to go, even the fastest ball is not sure to win."},
     {"Mas tamanho não é documento: um labirinto grande nem sempre é difícil.",
      "Still, size is not everything: a big maze is not always a hard one."},
-    {"Volte a esta fase mais adiante no jogo, quando já conhecer melhor as bolas.",
+    {"Volte a esta fase mais para a frente, quando já conhecer melhor as bolas.",
      "Come back to this stage later in the game, once you know the balls better."},
 }};
 
 constexpr std::array<PopUpPage, 2> kStage8{{
-    {"Perdeu uma corrida? Não desista: cada corrida é diferente, mesmo na mesma fase.",
+    {"Perdeu? Não desista: cada corrida é diferente, mesmo na mesma fase.",
      "Lost a race? Don't give up: every race is different, even in the same stage."},
-    {"Repita a fase quantas vezes precisar. Com paciência, a sorte chega.",
-     "Repeat a stage as often as you need. With patience, luck comes your way."},
+    {"Repita a fase quantas vezes for preciso. Com paciência, a sorte aparece.",
+     "Play a stage again as often as you need to. With patience, luck will come your way."},
 }};
 
 constexpr std::array<PopUpPage, 3> kStage9{{
-    {"Atenção: este labirinto tem um beco sem saída. A bola que entra nele volta pelo caminho "
-     "de onde veio.",
+    {"Atenção: este labirinto tem um beco sem saída. A bola que entra nele volta pelo mesmo "
+     "caminho.",
      "Watch out: this maze has a dead end. A ball that runs into it turns back the way it came."},
-    {"Cada ida ao beco custa tempo duas vezes: na entrada e na volta.",
-     "Every trip into the dead end costs time twice: going in and coming back out."},
-    {"Aqui, o sentido em que a bola anda importa mais que a velocidade e as curvas juntas.",
-     "Here, which way a ball is heading matters more than its speed and its turns put together."},
+    {"Cada entrada no beco custa tempo em dobro: na ida e na volta.",
+     "Every trip into the dead end costs time twice over: going in and coming back out."},
+    {"Aqui, o sentido em que a bola corre pesa mais do que a velocidade ou os caminhos que ela "
+     "escolhe.",
+     "Here, which way a ball is heading counts for more than its speed or the turns it takes."},
 }};
 
 constexpr std::array<PopUpPage, 4> kStage10{{
     {"A laranja, a roxa, a preta e a branca entram na corrida! Agora as oito bolas correm "
      "juntas.",
      "ORANGE, PURPLE, BLACK and WHITE join the race! Now all eight balls run together."},
-    {"Uma fase com as oito bolas é a mais difícil: acertar a vencedora exige um bom olho.",
-     "A stage with all eight balls is the hardest kind: picking the winner takes a good eye."},
-    {"Aqui velocidade e sorte andam juntas: quanto mais rápida a bola, menos sorte ela costuma "
+    {"Fases com as oito bolas são as mais difíceis: acertar a vencedora exige olho clínico.",
+     "Stages with all eight balls are the hardest: picking the winner takes a sharp eye."},
+    {"Aqui, velocidade e sorte se equilibram: quanto mais rápida a bola, menos sorte ela costuma "
      "ter.",
-     "Here speed and luck go hand in hand: the faster a ball, the less lucky it tends to be."},
-    {"Esta é a última fase da liga Inicial. Vença e uma nova liga espera por você. Boa sorte!",
+     "Here speed and luck balance out: the faster a ball, the less lucky it tends to be."},
+    {"Esta é a última fase da liga Inicial. Vença e uma nova liga estará à sua espera. Boa sorte!",
      "This is the last stage of the Initial league. Win it and a new league awaits. Good luck!"},
 }};
 

@@ -27,11 +27,25 @@ def along(points, t):
     lengths = [math.dist(a, b) for a, b in zip(points, points[1:])]
     d = max(0.0, min(1.0, t)) * sum(lengths)
     for (a, b), length in zip(zip(points, points[1:]), lengths):
-        if d <= length or length == 0:
-            f = d / length if length else 0
+        if length == 0:
+            continue
+        if d <= length:
+            f = d / length
             return (round(a[0] + (b[0] - a[0]) * f, 1), round(a[1] + (b[1] - a[1]) * f, 1))
         d -= length
     return points[-1]
+
+
+def keyed(keys, i):
+    """The point at frame i of a path given as (frame, point) keys: still
+    before the first key and after the last, straight between two keys."""
+    if i <= keys[0][0]:
+        return keys[0][1]
+    for (fa, a), (fb, b) in zip(keys, keys[1:]):
+        if i <= fb:
+            f = (i - fa) / (fb - fa)
+            return (round(a[0] + (b[0] - a[0]) * f, 1), round(a[1] + (b[1] - a[1]) * f, 1))
+    return keys[-1][1]
 
 
 def frac(i, n):
@@ -54,8 +68,10 @@ def bet_and_start(i, n):
                 ball(x, y, BALLS[k], 20)]
     start_pressed = i >= 7
     ops += [rect(440, 206, 120, 50, fill=GREEN if start_pressed else "#9fd0a6", stroke=INK,
-                 radius=12), text("START", 500, 231, 22, fill="#ffffff")]
-    pointer = along([(500, 380), (210, 170), (210, 170), (500, 232)], frac(min(i, 8), 9))
+                 radius=12), text("▶", 500, 231, 26, fill="#ffffff")]
+    # The pointer reaches the slot as the bet is taken, rests there, and is
+    # on the start button as it is pressed.
+    pointer = keyed([(0, (500, 380)), (4, (210, 170)), (5, (210, 170)), (7, (500, 232))], i)
     ops += hand(*pointer)
     run = max(0, i - 8) / 4
     for k in range(4):
@@ -78,7 +94,9 @@ def forks(i, n):
     path_b = [(300, 370), (300, 210), (490, 210)]
     xa, ya = along(path_a, t)
     xb, yb = along(path_b, t)
-    ops += [text("9 × SORTE / LUCK %", 300, 300, 18, fill=GREEN), circle(300, 210, 8, fill=GOLD),
+    # The caption stands in the open ground below the left arm, clear of
+    # every wall.
+    ops += [text("9 × SORTE / LUCK %", 140, 320, 18, fill=GREEN), circle(300, 210, 8, fill=GOLD),
             ball(xa, ya, BALLS[1], 12), ball(xb, yb - 4, BALLS[2], 12)]
     if i > n // 2:
         ops += [text("✔", 90, 150, 30, fill=GREEN), text("✘", 510, 150, 30, fill=RED)]
@@ -120,7 +138,7 @@ def road(i, n):
     ops += [rect(250, car_y, 40, 24, fill=RED, radius=6)]
     waiting = i < 7
     x = 150 if waiting else 150 + (i - 7) * 60
-    ops += [ball(min(x, 520), 235, BALLS[0], 12), text("30 × CAUTELA / CAUTION", 300, 385, 18)]
+    ops += [ball(min(x, 520), 235, BALLS[0], 12), text("9 × CAUTELA / CAUTION %", 300, 385, 18)]
     if waiting:
         ops += [circle(150, 235, 20 + i * 2, stroke=GOLD, width=3)]
     return ops
@@ -233,12 +251,12 @@ SCENES = [
     ("CURVAS", "CORNERS", corners),
     ("BIFURCAÇÕES E SORTE", "FORKS AND LUCK", forks),
     ("QUADROS E FOCO", "PAINTINGS AND FOCUS", paintings),
-    ("POLICIAIS E ATRAÇÃO", "POLICE AND ATTRACTION", police),
+    ("POLICIAIS E ATRAÇÃO", "POLICE OFFICERS AND ATTRACTION", police),
     ("TRAVESSIAS E CAUTELA", "ROAD CROSSINGS AND CAUTION", road),
     ("APRENDIZADO", "LEARNING", learning),
-    ("CAIXAS", "BOXES", boxes),
-    ("COTOVELOS", "ELBOWS", elbows),
-    ("TELETRANSPORTE", "TELEPORTS", teleports),
+    ("CAIXAS DE ATRIBUTOS", "ATTRIBUTE BOXES", boxes),
+    ("COTOVELOS GIRATÓRIOS", "ROTATING ELBOWS", elbows),
+    ("TELETRANSPORTES", "TELEPORTS", teleports),
     ("PONTES", "BRIDGES", bridges),
     ("QUADRADOS DA MORTE", "DEATH SQUARES", death),
     ("PONTOS PARA DISTRIBUIR", "THE POINTS POOL", points_pool),

@@ -96,11 +96,15 @@ for prefix, words in (("BRA", ("MÚSICA", "IDIOMA", "EFEITOS")),
                       ("ENG", ("MUSIC", "LANGUAGE", "SOUND"))):
     for key, word in zip(("Music", "Language", "Sound"), words):
         sprite(f"spr_{prefix}_Txt_{key}", (300, 60), (150, 30), [[text(word, 150, 30, 40)]])
+# Drawn at half size; the widths are twice the press boxes. The word is centred
+# between the arrow and the border, both words at one size that leaves the
+# longer, "VOLTAR", a clear margin.
+BACK_TEXT_LEFT, BACK_MARGIN = 72, 16
 for prefix, word, width in (("BRA", "VOLTAR", 336), ("ENG", "BACK", 254)):
     sprite(f"spr_{prefix}_Back", (width, 96), (0, 0), [[
         rect(2, 2, width - 4, 92, fill=WOOD, stroke="#3b2a14", width=4, radius=20),
-        arrow(48, 48, 52, "left", GOLD),
-        text(word, (width + 80) / 2, 50, 56, fill="#ffffff")]])
+        arrow(40, 48, 44, "left", GOLD),
+        text(word, (BACK_TEXT_LEFT + width - BACK_MARGIN) / 2, 49, 44, fill="#ffffff")]])
 
 
 def toggle_frame(w, h, on, icon):
@@ -129,14 +133,78 @@ sprite("spr_Music", (94, 80), (47, 40), [toggle_frame(94, 80, False, note_icon(9
                                          toggle_frame(94, 80, True, note_icon(94, 80))])
 sprite("spr_Sound", (88, 80), (44, 40), [toggle_frame(88, 80, False, speaker_icon(False)),
                                          toggle_frame(88, 80, True, speaker_icon(True))])
+def language_badge(label, fill):
+    # The language's letters on a round badge at the flag's heart: white on a
+    # dark blue reads at this size on either flag.
+    return [circle(60, 40, 19, fill=fill, stroke="#ffffff", width=3),
+            text(label, 60, 41, 17, fill="#ffffff")]
+
+
+def rounded_outline(x, y, w, h, r, steps=6):
+    """The corners of a rounded rectangle as a convex polygon."""
+    points = []
+    for cx, cy, start in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0),
+                          (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        for k in range(steps + 1):
+            a = math.radians(start + 90 * k / steps)
+            points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+def clip(points, window):
+    """Cuts a polygon to a convex window (both listed clockwise on screen)."""
+    for (ax, ay), (bx, by) in zip(window, window[1:] + window[:1]):
+        def inside(p):
+            return (bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax) >= 0
+
+        def cross(p, q):
+            dx, dy = q[0] - p[0], q[1] - p[1]
+            ex, ey = bx - ax, by - ay
+            t = (ex * (ay - p[1]) - ey * (ax - p[0])) / (ex * dy - ey * dx)
+            return (p[0] + t * dx, p[1] + t * dy)
+
+        kept = []
+        for p, q in zip(points, points[1:] + points[:1]):
+            if inside(q):
+                if not inside(p):
+                    kept.append(cross(p, q))
+                kept.append(q)
+            elif inside(p):
+                kept.append(cross(p, q))
+        points = kept
+    return [(round(px, 2), round(py, 2)) for px, py in points]
+
+
+def band(x1, y1, x2, y2, width):
+    nx, ny = y2 - y1, x1 - x2
+    k = width / 2 / math.hypot(nx, ny)
+    return [(x1 + nx * k, y1 + ny * k), (x2 + nx * k, y2 + ny * k),
+            (x2 - nx * k, y2 - ny * k), (x1 - nx * k, y1 - ny * k)]
+
+
+def box(x, y, w, h):
+    return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+
+
+def union_flag():
+    # Saltires first, then the cross over them, as the flag is built; the
+    # diagonals are what make it read as British rather than Nordic. Every
+    # band is cut to the frame's rounded corners.
+    window = rounded_outline(3, 3, 114, 74, 9)
+    shapes = [(window, "#012169")]
+    for wide, colour in ((16, "#ffffff"), (5, "#c8102e")):
+        shapes += [(band(0, 0, 120, 80, wide), colour), (band(120, 0, 0, 80, wide), colour)]
+    shapes += [(box(48, 0, 24, 80), "#ffffff"), (box(0, 28, 120, 24), "#ffffff"),
+               (box(53, 0, 14, 80), "#c8102e"), (box(0, 33, 120, 14), "#c8102e")]
+    return [poly(clip(points, window), fill=colour) for points, colour in shapes]
+
+
 sprite("spr_Idioma", (120, 80), (60, 40), [
-    [rect(2, 2, 116, 76, fill="#2f9e49", stroke=INK, width=3, radius=10),
-     poly([(60, 10), (108, 40), (60, 70), (12, 40)], fill="#f2d12e"),
-     circle(60, 40, 18, fill="#2446a6"), text("PT", 60, 41, 18, fill="#ffffff")],
-    [rect(2, 2, 116, 76, fill="#23357a", stroke=INK, width=3, radius=10),
-     rect(50, 4, 20, 72, fill="#ffffff"), rect(4, 30, 112, 20, fill="#ffffff"),
-     rect(55, 4, 10, 72, fill="#c8102e"), rect(4, 35, 112, 10, fill="#c8102e"),
-     text("EN", 60, 41, 18, fill=INK)]])
+    [rect(2, 2, 116, 76, fill="#009c3b", stroke=INK, width=3, radius=10),
+     poly([(60, 9), (109, 40), (60, 71), (11, 40)], fill="#ffdf00"),
+     *language_badge("PT", "#002776")],
+    [*union_flag(), rect(2, 2, 116, 76, stroke=INK, width=3, radius=10),
+     *language_badge("EN", "#012169")]])
 
 # --- arrows, help button, selection screen ---------------------------------
 
@@ -158,12 +226,17 @@ sprite("spr_Btn_Help", (38, 73), (38, 0), [[
     text("?", 19, 37, 44, fill=INK)]])
 # spr_Mapa, the panel behind each league column, is the maze devices' picture
 # (their boxes' information panel): one image serves both.
+
+# Opaque, so that nothing of the locked stage's picture shows through; the
+# shackle is drawn before the body, which hides its lower ends. Square, as the
+# pictures it covers are.
 sprite("spr_Blocked", (200, 200), (0, 100), [[
-    rect(0, 0, 200, 200, fill="#20202099", radius=12),
-    rect(64, 96, 72, 58, fill=GOLD, stroke="#5a4410", width=4, radius=8),
-    circle(100, 96, 26, stroke="#5a4410", width=10),
-    rect(64, 96, 72, 58, fill=GOLD, stroke="#5a4410", width=4, radius=8),
-    circle(100, 118, 8, fill="#5a4410"), rect(96, 120, 8, 20, fill="#5a4410")]])
+    rect(0, 0, 200, 200, fill="#3a3a40", stroke="#2a2a2e", width=2),
+    rect(8, 8, 184, 184, stroke="#55555d", width=2, radius=8),
+    circle(100, 92, 26, stroke="#5a4410", width=14),
+    circle(100, 92, 26, stroke=GOLD, width=7),
+    rect(62, 92, 76, 60, fill=GOLD, stroke="#5a4410", width=4, radius=8),
+    circle(100, 115, 8, fill="#5a4410"), rect(96, 117, 8, 20, fill="#5a4410")]])
 sprite("spr_Cursor", (160, 120), (80, 0), [[
     poly([(80, 4), (156, 116), (4, 116)], fill=RED, stroke="#7a1a1a", width=6)]])
 sprite("spr_Page", (90, 24), (45, 12), [

@@ -84,7 +84,8 @@ for name, word in [("spr_BRA_First", "O PRIMEIRO VENCE"), ("spr_ENG_First", "FIR
                             text(word, 150, 20, 22)]], origin=[0, 20])
 
 # Results panel, centred on (425, 390): rows from x 75 to 760, y 110 to 660.
-sprite("spr_Rectangle", 760, 580, [[rect(2, 2, 756, 576, fill="#f4ecd8f2", stroke=EDGE, width=4, radius=16),
+# Opaque: the maze's corridors behind it would make the rows look patchy.
+sprite("spr_Rectangle", 760, 580, [[rect(2, 2, 756, 576, fill=PAPER, stroke=EDGE, width=4, radius=16),
                                      rect(14, 14, 732, 552, stroke="#b8a57f", width=2, radius=10)]],
        origin=[380, 290])
 
@@ -109,9 +110,11 @@ sprite("spr_Btn_Confirm", 50, 50, [
 ])
 sprite("spr_Neblina", 1280, 720, [[rect(0, 0, 1280, 720, fill="#20202099")]])
 # The tutorial and notice panel, centred; texts start at x 485 and wrap at 310.
-sprite("spr_Post", 380, 260, [[rect(2, 2, 376, 256, fill="#fffaf0", stroke=EDGE, width=4, radius=16),
-                                rect(12, 12, 356, 236, stroke="#b8a57f", width=2, radius=10)]],
-       origin=[190, 130])
+# Tall enough that the main menu's last news line, whose top is at y 460,
+# stands clear of the inner frame.
+sprite("spr_Post", 380, 280, [[rect(2, 2, 376, 276, fill="#fffaf0", stroke=EDGE, width=4, radius=16),
+                                rect(12, 12, 356, 256, stroke="#b8a57f", width=2, radius=10)]],
+       origin=[190, 140])
 
 # Finish line: a chequered cell across the corridor.
 ops = []
@@ -121,10 +124,12 @@ for r in range(6):
             ops.append(rect(c * 8, r * 8, 8, 8, fill="#111111"))
 sprite("spr_Chegada", 48, 48, [[rect(0, 0, 48, 48, fill="#ffffff")] + ops], origin=[24, 24],
        box=[4, 4, 44, 44])
-# Camera square: an outline that shows where the view is centred.
-sprite("spr_GOD", 32, 32, [[rect(2, 2, 28, 28, stroke="#e74c3c", width=3, radius=4),
-                            {"line": [16, 8, 16, 24], "stroke": "#e74c3c", "width": 2},
-                            {"line": [8, 16, 24, 16], "stroke": "#e74c3c", "width": 2}]],
+# Camera square: a small faint square that marks where the view is centred
+# without hiding the text or the racers it passes over. The frame keeps its
+# size, so the square's box stays as it was.
+sprite("spr_GOD", 32, 32, [[rect(10, 10, 12, 12, stroke="#00000030", width=4, radius=2),
+                            rect(10, 10, 12, 12, stroke="#ffffff90", width=2, radius=2),
+                            rect(15, 15, 2, 2, fill="#ffffff90")]],
        origin=[16, 16])
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sprites" / "race.json"
 OUT.write_text(json.dumps(S, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")

@@ -3,6 +3,7 @@
 #include "frontend/obj_main_menu.h"
 #include "frontend/obj_splash.h"
 #include "tests/frontend/screen_run.h"
+#include "tests/support/panel_fit.h"
 
 namespace frontend_test {
 namespace {
@@ -125,6 +126,29 @@ TEST(MainMenu, DrawsTheNewsInFourLeftAlignedNotices) {
   }
   EXPECT_EQ(notices, 4);
   EXPECT_EQ(run.rt().draw().state().font, "font_Fonte");
+}
+
+// The notices stand at fixed heights, so each must end before the next one
+// starts and the last inside the panel, in either language.
+TEST(MainMenu, TheNewsNoticesStandApartInsideTheirPanel) {
+  for (const char* idioma : {"idioma=0\n", "idioma=1\n"}) {
+    ScreenRun run("room_MainMenu", idioma);
+    run.press(1, 1200, 50);
+    run.frames(1);
+    const auto& draws = run.game().lastDraws();
+    const testsupport::TextArea area =
+        testsupport::textAreaOf(draws, run.rt().sprites(), "spr_Post", 12);
+    std::vector<engine::DrawCall> notices;
+    for (const auto& call : draws)
+      if (call.type == engine::DrawCall::Type::Text) notices.push_back(call);
+    ASSERT_EQ(notices.size(), 4u) << idioma;
+    EXPECT_GE(testsupport::textTop(notices.front()), area.top) << idioma;
+    for (std::size_t i = 0; i + 1 < notices.size(); ++i)
+      EXPECT_LE(testsupport::textBottom(notices[i]), testsupport::textTop(notices[i + 1]))
+          << idioma << notices[i].text;
+    EXPECT_LE(testsupport::textBottom(notices.back()), area.bottom)
+        << idioma << notices.back().text;
+  }
 }
 
 }  // namespace
