@@ -1,0 +1,216 @@
+#include "tests/leagues/stage_agreement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+namespace leagues::testing {
+namespace {
+
+// What covers the maze on the screen: the goal banner at the top, the
+// head-up display on the right and the joystick's pad at the lower left.
+constexpr engine::Box kBanner{457, 25, 757, 65};
+constexpr engine::Box kHud{840, 0, 1280, 720};
+constexpr double kPadX = 200, kPadY = 520, kPadRadius = 100;
+
+// A thumbnail fills its 200-pixel panel when its larger side comes close to
+// the panel's and the other side is not a strip.
+constexpr double kPanelLow = 170, kPanelHigh = 210, kStripBelow = 140;
+
+const char* headingName(int h) {
+  static constexpr const char* kNames[] = {"none", "down", "left", "up", "right"};
+  return h >= 0 && h <= 4 ? kNames[h] : "?";
+}
+
+std::string box(const engine::Box& b) {
+  std::ostringstream s;
+  s << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
+  return s.str();
+}
+
+bool underPad(const engine::Box& b) {
+  const double nx = std::clamp(kPadX, b.left, b.right), ny = std::clamp(kPadY, b.top, b.bottom);
+  return std::hypot(nx - kPadX, ny - kPadY) < kPadRadius;
+}
+
+class Rules {
+ public:
+  explicit Rules(const StageFacts& f) : f_(f), room_(f.room), league_(f.league) {}
+
+  std::vector<std::string> run() {
+    racersAndStart();
+    respawn();
+    elbows();
+    teleport();
+    boxes();
+    devicesByLevel();
+    picture();
+    thumbnail();
+    firstFrame();
+    return faults_;
+  }
+
+ private:
+  template <class... Parts>
+  void fault(const char* rule, const Parts&... parts) {
+    std::ostringstream s;
+    s << f_.stage << ": " << rule << ": ";
+    (s << ... << parts);
+    faults_.push_back(s.str());
+  }
+
+  void racersAndStart() {
+    if (league_.racers != room_.racers)
+      fault(rule::kRacers, "the league gives attributes to ", league_.racers,
+            " racers, the room holds ", room_.racers);
+    if (league_.dir != room_.startHeading)
+      fault(rule::kStart, "the league starts the racers ", headingName(league_.dir),
+            ", the start cell leads ", headingName(room_.startHeading));
+  }
+
+  void respawn() {
+    if (room_.crossings == 0) return;
+    const RespawnPoint& l = league_.respawn;
+    if (l.heading == 0) {
+      fault(rule::kRespawn, "the room has road crossings and the league writes no respawn point");
+      return;
+    }
+    if (!room_.respawn) {
+      fault(rule::kRespawn, "the room has road crossings and no respawn point");
+      return;
+    }
+    const RespawnPoint& r = *room_.respawn;
+    if (!(l == r))
+      fault(rule::kRespawn, "the league puts run-over racers at (", l.x, ", ", l.y, ") heading ",
+            headingName(l.heading), ", the room's respawn point is (", r.x, ", ", r.y, ") heading ",
+            headingName(r.heading));
+  }
+
+  void elbows() {
+    const size_t rows = league_.elbowRows.size(), elbows = room_.elbowWaysIn.size();
+    if (rows != elbows)
+      fault(rule::kElbows, "the league writes ", rows, " elbow rows, the room holds ", elbows,
+            " elbows");
+    for (size_t k = 1; k <= std::min(rows, elbows); ++k) {
+      const ElbowRow& row = league_.elbowRows[k - 1];
+      const int wayIn = room_.elbowWaysIn[k - 1];
+      if (row.mode != wayIn)
+        fault(rule::kElbows, "elbow ", k, " (reading order): the league's way in is ",
+              headingName(row.mode), ", the room's is ", headingName(wayIn));
+    }
+    for (size_t k = 1; k <= rows; ++k) {
+      const ElbowRow& row = league_.elbowRows[k - 1];
+      if (row.caso < 1 || row.caso > 4 || row.caso == row.mode)
+        fault(rule::kElbows, "row ", k, ": the first exit ", headingName(row.caso),
+              " is not one of the three exits beside the way in ", headingName(row.mode));
+      if (row.mais + row.menos != 1)
+        fault(rule::kElbows, "row ", k, ": turns neither one way nor the other (mais ", row.mais,
+              ", menos ", row.menos, ")");
+    }
+  }
+
+  void teleport() {
+    if (room_.teleportEntrances == 0) return;
+    if (league_.teleportHeading == 0)
+      fault(rule::kTeleport, "the room has ", room_.teleportEntrances,
+            " teleport entrances and the league writes no exit heading");
+    else if (league_.teleportHeading != room_.teleportExitSide)
+      fault(rule::kTeleport, "the league sends racers out ", headingName(league_.teleportHeading),
+            ", the exit square opens ", headingName(room_.teleportExitSide));
+  }
+
+  void boxes() {
+    std::set<int> numbered;
+    bool everyBox = false;
+    for (const devices::BoxRow& row : league_.boxRows) {
+      if (row.box == devices::BoxRow::kEveryBox)
+        everyBox = true;
+      else
+        numbered.insert(row.box);
+    }
+    const int n = room_.boxes;
+    if (!numbered.empty()) {
+      const bool oneToN = static_cast<int>(numbered.size()) == *numbered.rbegin();
+      if (!oneToN || n != *numbered.rbegin())
+        fault(rule::kBoxes, "the effect table has rows for boxes 1 to ", *numbered.rbegin(),
+              oneToN ? "" : " with gaps", ", the room holds ", n, " boxes");
+    } else if (everyBox && n == 0) {
+      fault(rule::kBoxes, "the effect table has a row for every box, the room holds none");
+    } else if (!everyBox && n > 0) {
+      fault(rule::kBoxes, "the effect table has no row for the stage, the room holds ", n,
+            " boxes");
+    }
+  }
+
+  void devicesByLevel() {
+    const int level = league_.complex;
+    auto need = [&](int count, int lowest, const char* what) {
+      if (count > 0 && level < lowest)
+        fault(rule::kDevices, "the room holds ", count, " ", what, " at attribute level ", level,
+              " (they play from level ", lowest, ")");
+    };
+    need(room_.paintings, 2, "paintings");
+    need(room_.officers, 3, "police officers");
+    need(room_.crossings, 4, "road crossings");
+  }
+
+  void picture() {
+    if (league_.picture != room_.picture)
+      fault(rule::kPicture, "the league draws ", league_.picture, ", the maze file ",
+            room_.mazeFile, " draws ", room_.picture);
+    if (f_.thumbnail.sprite != room_.picture)
+      fault(rule::kPicture, "the selection screen shows ", f_.thumbnail.sprite,
+            ", the maze file draws ", room_.picture);
+    for (const auto& [stage, file] : f_.samePictureFiles)
+      if (file != room_.mazeFile)
+        fault(rule::kSharedMaze, "shares its picture with ", stage, ", which is built from ", file,
+              ", not from ", room_.mazeFile);
+  }
+
+  void thumbnail() {
+    const Thumbnail& t = f_.thumbnail;
+    if (t.width == 0) {
+      fault(rule::kThumbnail, "there is no picture ", t.sprite);
+      return;
+    }
+    const double longer = std::max(t.width, t.height) * t.scale;
+    const double shorter = std::min(t.width, t.height) * t.scale;
+    if (longer < kPanelLow || longer > kPanelHigh || shorter < kStripBelow)
+      fault(rule::kThumbnail, t.sprite, " is ", t.width, " by ", t.height, " pixels, ",
+            std::round(t.width * t.scale), " by ", std::round(t.height * t.scale),
+            " in its panel at scale ", t.scale, "; it should be about ", std::round(200 / t.scale),
+            " on its larger side and at least ", std::round(kStripBelow / t.scale),
+            " on the other");
+  }
+
+  void clearOfCovers(const char* what, const engine::Box& b) {
+    if (b.overlaps(kBanner)) fault(rule::kFirstFrame, what, " ", box(b), " lies under the banner");
+    if (b.overlaps(kHud))
+      fault(rule::kFirstFrame, what, " ", box(b), " lies under the head-up display");
+    if (underPad(b)) fault(rule::kFirstFrame, what, " ", box(b), " lies under the joystick's pad");
+  }
+
+  void firstFrame() {
+    const FirstFrame& v = f_.firstFrame;
+    clearOfCovers("the start", v.start);
+    for (const engine::Box& r : v.racers) clearOfCovers("a racer", r);
+    if (!v.mazeFitsScreen) return;
+    for (const engine::Box& c : v.corridors)
+      if (c.overlaps(kBanner))
+        fault(rule::kFirstFrame, "the corridor ", box(c), " lies under the banner");
+  }
+
+  const StageFacts& f_;
+  const RoomSide& room_;
+  const LeagueSide& league_;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> disagreements(const StageFacts& facts) {
+  return Rules(facts).run();
+}
+
+}  // namespace leagues::testing

@@ -1,0 +1,268 @@
+#include "tests/leagues/stage_facts.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "app/game.h"
+#include "common/colours.h"
+#include "engine/named_fields.h"
+#include "frontend/leagues.h"
+#include "frontend/maze_thumbnails.h"
+#include "racers/maze/compiler.h"
+#include "racers/maze/geometry.h"
+#include "racers/maze/maze_loader.h"
+#include "racers/maze/walls.h"
+#include "tests/support/fresh_folder.h"
+
+namespace leagues::testing {
+namespace {
+
+namespace maze = racers::maze;
+namespace geo = racers::maze::geometry;
+
+constexpr int kElbowRows = 16;  // the rows every elbow holds, slot 0 unused
+constexpr double kHudLeft = 840;
+
+const std::filesystem::path kGameRooms =
+    std::filesystem::path(PARDELUME_TEST_FIXTURES) / ".." / ".." / "assets" / "rooms";
+
+struct MazeOfRoom {
+  std::filesystem::path file;
+  maze::Maze maze;
+};
+
+MazeOfRoom findMaze(const std::string& room, const std::vector<std::filesystem::path>& files) {
+  for (const std::filesystem::path& file : files) {
+    maze::Maze m = racers::readMazeFile(file);
+    if (m.room == room) return {file, std::move(m)};
+  }
+  throw std::runtime_error("no maze file builds " + room);
+}
+
+int count(const engine::RoomData& room, std::string_view kind) {
+  return static_cast<int>(
+      std::count_if(room.instances.begin(), room.instances.end(),
+                    [&](const engine::InstanceSpec& s) { return s.kind == kind; }));
+}
+
+bool isRacer(std::string_view kind) {
+  for (const common::Colour& c : common::kColours)
+    if (c.object == kind) return true;
+  return false;
+}
+
+double setting(const engine::InstanceSpec& s, const std::string& key) {
+  auto it = s.settings.find(key);
+  return it == s.settings.end() ? 0 : std::stod(it->second);
+}
+
+int onlyOpenSide(const maze::Cell& c) {
+  for (int h = 1; h <= 4; ++h)
+    if (c.open[h]) return h;
+  return 0;
+}
+
+RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
+  const maze::Maze& m = source.maze;
+  RoomSide r;
+  r.mazeFile = source.file.filename().string();
+  r.picture = m.picture;
+  r.racers = static_cast<int>(std::count_if(built.instances.begin(), built.instances.end(),
+                                            [](const auto& s) { return isRacer(s.kind); }));
+  r.startHeading = m.startHeading;
+  for (const engine::InstanceSpec& s : built.instances)
+    if (s.kind == "obj_Pista" && !r.respawn)
+      r.respawn = RespawnPoint{setting(s, "x_reborn"), setting(s, "y_reborn"),
+                               static_cast<int>(setting(s, "pos_reborn"))};
+  for (int row = 0; row < m.rows; ++row)
+    for (int col = 0; col < m.cols; ++col) {
+      const auto& cell = m.at(col, row);
+      if (cell && cell->type == maze::CellType::Elbow) r.elbowWaysIn.push_back(0);
+      if (cell && cell->type == maze::CellType::TeleportOut)
+        r.teleportExitSide = onlyOpenSide(*cell);
+    }
+  r.teleportEntrances = count(built, "obj_A");
+  r.boxes = count(built, "obj_Mix");
+  r.paintings = count(built, "obj_Painting");
+  r.officers = count(built, "obj_Blitz");
+  r.crossings = count(built, "obj_Pista");
+  return r;
+}
+
+std::unique_ptr<app::Game> buildGame(const StageSource& source, const engine::RoomData& room,
+                                     const std::filesystem::path& data) {
+  const frontend::StageId id = *frontend::stageOfRoom(source.room);
+  std::ofstream(data / "info.ini")
+      << "[var]\nchoice=" << id.league << "\nfase=" << id.stage << "\n";
+  app::GameOptions options;
+  options.headless = true;
+  options.room = source.room;
+  options.seed = 1;
+  options.dataDir = data;
+  auto game = std::make_unique<app::Game>(options);
+  if (source.addKinds) source.addKinds(game->kinds());
+  game->addRoom(room);
+  game->start();
+  return game;
+}
+
+// The room with a listener for every write the league object may make where
+// the room itself holds nobody to receive it: the racers it leaves out, and a
+// road crossing, an elbow and a teleport entrance, created just before it;
+// the crossings start from their own defaults.
+engine::RoomData withListeners(engine::RoomData room, const std::string& league) {
+  // The compiler gives every crossing the maze's respawn point; the league's
+  // own writes are what this reads.
+  for (engine::InstanceSpec& s : room.instances)
+    if (s.kind == "obj_Pista")
+      for (const char* key : {"x_reborn", "y_reborn", "pos_reborn", "x_H", "y_H"})
+        s.settings.erase(key);
+  std::vector<engine::InstanceSpec> racers;
+  for (const common::Colour& c : common::kColours)
+    if (count(room, c.object) == 0) racers.push_back({std::string(c.object), 0, 0, {}});
+  room.instances.insert(room.instances.begin(), racers.begin(), racers.end());
+  auto last = std::find_if(room.instances.rbegin(), room.instances.rend(),
+                           [&](const auto& s) { return s.kind == league; });
+  auto at = last == room.instances.rend() ? room.instances.end() : std::prev(last.base());
+  std::vector<engine::InstanceSpec> devices;
+  for (const char* kind : {"obj_Pista", "obj_Cannon", "obj_A"})
+    if (count(room, kind) == 0) devices.push_back({kind, 0, 0, {}});
+  room.instances.insert(at, devices.begin(), devices.end());
+  return room;
+}
+
+LeagueSide leagueSide(const StageSource& source, const maze::Maze& m,
+                      const engine::RoomData& built) {
+  const std::filesystem::path data = testsupport::freshFolder("agreement");
+  LeagueSide l;
+  {
+    std::unique_ptr<app::Game> game = buildGame(source, withListeners(built, m.league), data);
+    const engine::Runtime& rt = game->runtime();
+    for (const common::Colour& c : common::kColours)
+      if (engine::KindFields(rt, c.object).get("manSpeed") != 0) ++l.racers;
+    const engine::KindFields chegada(rt, "obj_Chegada"), pista(rt, "obj_Pista"),
+        cannon(rt, "obj_Cannon");
+    l.complex = static_cast<int>(chegada.get("complex"));
+    l.dir = static_cast<int>(chegada.get("dir"));
+    l.respawn = {pista.get("x_reborn"), pista.get("y_reborn"),
+                 static_cast<int>(pista.get("pos_reborn"))};
+    for (int k = 1; k < kElbowRows; ++k) {
+      ElbowRow row{
+          static_cast<int>(cannon.getAt("mode", k)), static_cast<int>(cannon.getAt("caso", k)),
+          static_cast<int>(cannon.getAt("mais", k)), static_cast<int>(cannon.getAt("menos", k))};
+      if (row.mode || row.caso || row.mais || row.menos) {
+        l.elbowRows.resize(k);
+        l.elbowRows[k - 1] = row;
+      }
+    }
+    l.teleportHeading = static_cast<int>(engine::KindFields(rt, "obj_A").get("pos_teleport"));
+  }
+  std::filesystem::remove_all(data);
+  const frontend::StageId id = *frontend::stageOfRoom(source.room);
+  for (const devices::BoxRow& row : devices::boxRows())
+    if (row.league == id.league && id.stage >= row.firstStage && id.stage <= row.lastStage)
+      l.boxRows.push_back(row);
+  return l;
+}
+
+engine::Box onScreen(const geo::Rect& r, const engine::ViewRect& view) {
+  return {r.left - view.x, r.top - view.y, r.right - view.x, r.bottom - view.y};
+}
+
+// The first frame as the player sees it, and the backdrop the league draws.
+void firstFrame(const StageSource& source, const MazeOfRoom& m, const engine::RoomData& built,
+                StageFacts& f) {
+  const std::filesystem::path data = testsupport::freshFolder("agreement");
+  {
+    std::unique_ptr<app::Game> game = buildGame(source, built, data);
+    game->frame();
+    const engine::Runtime& rt = game->runtime();
+    const engine::ViewRect& view = rt.view();
+    f.firstFrame.start = onScreen(geo::cellRect(*maze::find(m.maze, maze::CellType::Start)), view);
+    for (const common::Colour& c : common::kColours)
+      for (engine::Instance* racer : rt.ofKind(rt.kindId(c.object))) {
+        const engine::Box b = racer->bbox();
+        f.firstFrame.racers.push_back(
+            {b.left - view.x, b.top - view.y, b.right - view.x, b.bottom - view.y});
+      }
+    double right = 0, bottom = 0;
+    for (const geo::Rect& c : maze::corridors(m.maze)) {
+      f.firstFrame.corridors.push_back(onScreen(c, view));
+      right = std::max(right, c.right + geo::kMargin);
+      bottom = std::max(bottom, c.bottom + geo::kMargin);
+    }
+    f.firstFrame.mazeFitsScreen = right <= kHudLeft && bottom <= engine::kGuiHeight;
+    for (const engine::DrawCall& d : game->lastDraws())
+      if (d.type == engine::DrawCall::Type::Sprite && d.layer == engine::Layer::Room && d.x == 0 &&
+          d.y == rt.roomHeight() && d.sprite.find("_Lab_") != std::string::npos)
+        f.league.picture = d.sprite;
+    const frontend::StageId id = *frontend::stageOfRoom(source.room);
+    f.thumbnail.sprite = frontend::mazeThumbnail(id.league, id.stage);
+    f.thumbnail.scale = frontend::mazeThumbnailScale(id.league, id.stage);
+    if (const engine::Sprite* s = rt.sprites().find(f.thumbnail.sprite)) {
+      f.thumbnail.width = s->width;
+      f.thumbnail.height = s->height;
+    }
+  }
+  std::filesystem::remove_all(data);
+}
+
+std::vector<std::pair<std::string, std::string>> samePicture(
+    const std::string& room, const std::vector<std::filesystem::path>& files) {
+  const frontend::StageId id = *frontend::stageOfRoom(room);
+  const std::string picture = frontend::mazeThumbnail(id.league, id.stage);
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& other : stageRooms(files)) {
+    const frontend::StageId o = *frontend::stageOfRoom(other);
+    if (other != room && frontend::mazeThumbnail(o.league, o.stage) == picture)
+      out.push_back({stageName(other), findMaze(other, files).file.filename().string()});
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> gameMazeFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(kGameRooms))
+    if (entry.path().extension() == ".maze") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& mazeFiles) {
+  std::vector<std::string> rooms;
+  for (const std::filesystem::path& file : mazeFiles) {
+    const std::string room = racers::readMazeFile(file).room;
+    if (frontend::stageOfRoom(room)) rooms.push_back(room);
+  }
+  std::sort(rooms.begin(), rooms.end());
+  return rooms;
+}
+
+std::string stageName(const std::string& room) {
+  return room.starts_with("room_") ? room.substr(5) : room;
+}
+
+StageFacts readStage(const StageSource& source) {
+  const std::vector<std::filesystem::path> files =
+      source.mazeFiles.empty() ? gameMazeFiles() : source.mazeFiles;
+  if (!frontend::stageOfRoom(source.room))
+    throw std::runtime_error(source.room + " is not a stage room");
+  const MazeOfRoom m = findMaze(source.room, files);
+  const engine::RoomData built = maze::compile(m.maze);
+  StageFacts f;
+  f.stage = stageName(source.room);
+  f.room = roomSide(m, built);
+  f.league = leagueSide(source, m.maze, built);
+  firstFrame(source, m, built, f);
+  f.samePictureFiles = samePicture(source.room, files);
+  return f;
+}
+
+StageFacts readStage(const std::string& gameRoom) {
+  return readStage(StageSource{gameRoom, {}, nullptr});
+}
+
+}  // namespace leagues::testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/kind.h"
+#include "tests/leagues/stage_agreement.h"
+
+namespace leagues::testing {
+
+// Where a stage's facts come from: a stage room, the maze files of its world
+// (by default the game's) and kinds a fixture adds (a league object of its own).
+struct StageSource {
+  std::string room;                              // room_<Lg>_<NN>
+  std::vector<std::filesystem::path> mazeFiles;  // empty: the game's
+  std::function<void(engine::KindRegistry&)> addKinds;
+};
+
+// The game's maze files, and the stage rooms they build, sorted.
+std::vector<std::filesystem::path> gameMazeFiles();
+std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& mazeFiles);
+
+// "Ini_03" for room_Ini_03.
+std::string stageName(const std::string& room);
+
+// Builds the stage room headless as the selection screen enters it ("choice"
+// and "fase" in a fresh "info.ini") and reads what its league object wrote,
+// what the room holds and what its first frame shows.
+StageFacts readStage(const StageSource& source);
+StageFacts readStage(const std::string& gameRoom);
+
+}  // namespace leagues::testing
