@@ -63,7 +63,8 @@ class FixtureLeague : public engine::Instance {
       const int i = static_cast<int>(k);
       cannon.setAt("mode", i, row.mode);
       cannon.setAt("caso", i, row.caso);
-      cannon.setAt(row.mais ? "mais" : "menos", i, 1);
+      if (row.mais) cannon.setAt("mais", i, 1);
+      if (row.menos) cannon.setAt("menos", i, 1);
     }
     if (t_.teleport) engine::KindFields(rt(), "obj_A").set("pos_teleport", t_.teleport);
     chegada.set("complex", t_.complex);
@@ -116,6 +117,21 @@ Tables crossingTables(RespawnPoint respawn) {
   return t;
 }
 
+// An elbow that racers come into from below, from the start.
+constexpr const char* kElbow =
+    "racers 2\nstart up\nelbow 1 1 down\nmaze\n"
+    "  o\n"
+    "  |\n"
+    "o-C-o-F\n"
+    "  |\n"
+    "  S\n";
+
+Tables elbowTables(ElbowRow row) {
+  Tables t;
+  t.elbows = {row};
+  return t;
+}
+
 Tables leagueStage(int league, int racers, int dir) {
   Tables t;
   t.league = league;
@@ -137,11 +153,10 @@ const Fixture kFixtures[] = {
     {"RespawnHeading", rule::kRespawn, "room_Ini_01", kCrossing, crossingTables({60, 180, 1})},
     {"CrossingWithoutRespawnPoint", rule::kRespawn, "room_Ini_01", kCrossing, crossingTables({})},
     {"RespawnAgrees", nullptr, "room_Ini_01", kCrossing, crossingTables(kCrossingRespawn)},
-    {"ElbowWithoutRow",
-     rule::kElbows,
-     "room_Ini_01",
-     "racers 2\nstart up\nmaze\n  o\n  |\no-C-o-F\n  |\n  S\n",
-     {}},
+    {"ElbowWithoutRow", rule::kElbows, "room_Ini_01", kElbow, {}},
+    {"ElbowWayIn", rule::kElbows, "room_Ini_01", kElbow, elbowTables({2, 4, 1, 0})},
+    {"ElbowTurnsNeitherWay", rule::kElbows, "room_Ini_01", kElbow, elbowTables({1, 4, 0, 0})},
+    {"ElbowAgrees", nullptr, "room_Ini_01", kElbow, elbowTables({1, 4, 1, 0})},
     {"RowWithoutElbow", rule::kElbows, "room_Ini_01", kAgrees,
      [] {
        Tables t;

@@ -34,8 +34,9 @@ struct MazeOfRoom {
 
 MazeOfRoom findMaze(const std::string& room, const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : files) {
-    maze::Maze m = racers::readMazeFile(file);
-    if (m.room == room) return {file, std::move(m)};
+    const std::vector<std::string> rooms = racers::mazeRoomNames(file);
+    if (std::find(rooms.begin(), rooms.end(), room) != rooms.end())
+      return {file, maze::forRoom(racers::readMazeFile(file), room)};
   }
   throw std::runtime_error("no maze file builds " + room);
 }
@@ -63,6 +64,13 @@ int onlyOpenSide(const maze::Cell& c) {
   return 0;
 }
 
+// The side the maze says racers come into the elbow by; 0 where it says none.
+int wayIn(const maze::Maze& m, int col, int row) {
+  for (const maze::ElbowEntry& e : m.elbows)
+    if (e.col == col && e.row == row) return e.side;
+  return 0;
+}
+
 RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
   const maze::Maze& m = source.maze;
   RoomSide r;
@@ -78,7 +86,7 @@ RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
   for (int row = 0; row < m.rows; ++row)
     for (int col = 0; col < m.cols; ++col) {
       const auto& cell = m.at(col, row);
-      if (cell && cell->type == maze::CellType::Elbow) r.elbowWaysIn.push_back(0);
+      if (cell && cell->type == maze::CellType::Elbow) r.elbowWaysIn.push_back(wayIn(m, col, row));
       if (cell && cell->type == maze::CellType::TeleportOut)
         r.teleportExitSide = onlyOpenSide(*cell);
     }
@@ -179,20 +187,18 @@ void firstFrame(const StageSource& source, const MazeOfRoom& m, const engine::Ro
     game->frame();
     const engine::Runtime& rt = game->runtime();
     const engine::ViewRect& view = rt.view();
-    f.firstFrame.start = onScreen(geo::cellRect(*maze::find(m.maze, maze::CellType::Start)), view);
+    f.firstFrame.start =
+        onScreen(geo::cellRect(m.maze, *maze::find(m.maze, maze::CellType::Start)), view);
     for (const common::Colour& c : common::kColours)
       for (engine::Instance* racer : rt.ofKind(rt.kindId(c.object))) {
         const engine::Box b = racer->bbox();
         f.firstFrame.racers.push_back(
             {b.left - view.x, b.top - view.y, b.right - view.x, b.bottom - view.y});
       }
-    double right = 0, bottom = 0;
-    for (const geo::Rect& c : maze::corridors(m.maze)) {
+    for (const geo::Rect& c : maze::corridors(m.maze))
       f.firstFrame.corridors.push_back(onScreen(c, view));
-      right = std::max(right, c.right + geo::kMargin);
-      bottom = std::max(bottom, c.bottom + geo::kMargin);
-    }
-    f.firstFrame.mazeFitsScreen = right <= kHudLeft && bottom <= engine::kGuiHeight;
+    f.firstFrame.mazeFitsScreen =
+        geo::mazeWidth(m.maze) <= kHudLeft && geo::mazeHeight(m.maze) <= engine::kGuiHeight;
     for (const engine::DrawCall& d : game->lastDraws())
       if (d.type == engine::DrawCall::Type::Sprite && d.layer == engine::Layer::Room && d.x == 0 &&
           d.y == rt.roomHeight() && d.sprite.find("_Lab_") != std::string::npos)
@@ -233,10 +239,9 @@ std::vector<std::filesystem::path> gameMazeFiles() {
 
 std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& mazeFiles) {
   std::vector<std::string> rooms;
-  for (const std::filesystem::path& file : mazeFiles) {
-    const std::string room = racers::readMazeFile(file).room;
-    if (frontend::stageOfRoom(room)) rooms.push_back(room);
-  }
+  for (const std::filesystem::path& file : mazeFiles)
+    for (const std::string& room : racers::mazeRoomNames(file))
+      if (frontend::stageOfRoom(room)) rooms.push_back(room);
   std::sort(rooms.begin(), rooms.end());
   return rooms;
 }
