@@ -134,7 +134,8 @@ def police(i, n):
 def road(i, n):
     ops = [corridor(40, 200, 520, 70), rect(240, 120, 120, 230, fill="#555555")]
     ops += [rect(292, 130 + 30 * k, 16, 16, fill="#ffffff") for k in range(7)]
-    car_y = 120 + ((i * 37) % 230)
+    # The car stays on the road and is clear of the lane as the racer crosses.
+    car_y = 130 + ((i * 37) % 196)
     ops += [rect(250, car_y, 40, 24, fill=RED, radius=6)]
     waiting = i < 7
     x = 150 if waiting else 150 + (i - 7) * 60
@@ -145,11 +146,15 @@ def road(i, n):
 
 
 def learning(i, n):
-    ops = [text("✘", 120 + 50 * k, 150, 34, fill=RED) for k in range(min(i, 4))]
-    level = 3 + (1 if i >= 8 else 0) + (1 if i >= 12 else 0)
+    # Two rounds: four failures, then one step up, and the count starts over.
+    rounds = [(0, 6), (8, 13)]  # first frame of the round, frame of its step
+    start, step = rounds[1] if i >= rounds[1][0] else rounds[0]
+    failures = min(i - start, 4)
+    level = 3 + sum(1 for _, s in rounds if i >= s)
+    ops = [text("✘", 120 + 50 * k, 150, 34, fill=RED) for k in range(failures)]
     ops += [rect(100, 240, 400, 40, stroke=INK), rect(100, 240, 40 * level, 40, fill=GREEN),
             text("SORTE / LUCK", 300, 310, 18), text(str(level), 540, 260, 28, fill=GREEN)]
-    if i in (8, 9, 12, 13):
+    if step <= i <= step + 1:
         ops += [text("+1", 300, 200, 40, fill=GREEN)]
     return ops
 
@@ -157,7 +162,8 @@ def learning(i, n):
 def boxes(i, n):
     ops = [corridor(40, 250, 520, 60), rect(280, 256, 48, 48, fill="#2e9e44", radius=6),
            text("?", 304, 281, 30, fill="#ffffff")]
-    x = 60 + min(i, 8) * 30 + max(0, i - 8) * 45
+    # Up to the box in eight frames, then on to the corridor's end by the last.
+    x = 60 + 244 * min(i, 8) / 8 + 236 * max(0, i - 8) / (n - 9)
     ops += [ball(x, 280, BALLS[2], 12)]
     if 7 <= i <= 14:
         ops += [rect(200, 90, 200, 110, fill="#f4ecd8", stroke=WOOD_DARK, width=3, radius=10),
@@ -166,19 +172,19 @@ def boxes(i, n):
 
 
 def elbows(i, n):
-    ops = [corridor(270, 80, 60, 180), corridor(90, 200, 420, 60),
+    # One racer every eight frames, each sent on by the elbow's exit of the
+    # moment; they come up the lower arm, drawn before them.
+    ops = [corridor(270, 80, 60, 180), corridor(90, 200, 420, 60), corridor(270, 260, 60, 140),
            rect(270, 200, 60, 60, fill="#c9b27a", stroke=WALL, width=4)]
     exits = ["left", "up", "right"]
     current = exits[(i // 8) % 3]
     ops += [arrow(300, 230, 26, current, RED)]
-    for k in range(3):
-        start = k * 8
-        t = (i - start) / 7
+    for k in range(n // 8):
+        t = (i - k * 8) / 7
         if 0 <= t <= 1:
-            target = {"left": (110, 230), "up": (300, 100), "right": (490, 230)}[exits[k]]
+            target = {"left": (110, 230), "up": (300, 100), "right": (490, 230)}[exits[k % 3]]
             x, y = along([(300, 390), (300, 230), target], t)
             ops.append(ball(x, y, BALLS[k], 12))
-    ops += [corridor(270, 260, 60, 140)]
     return ops
 
 
@@ -209,13 +215,16 @@ def bridges(i, n):
 
 
 def death(i, n):
-    ops = [corridor(40, 200, 520, 60), rect(380, 205, 50, 50, fill="#111111", radius=4),
+    # ORANGE runs into the square and takes the last place; WHITE, in a lane
+    # of its own, runs on.
+    ops = [corridor(40, 200, 520, 60), corridor(40, 300, 520, 60),
+           rect(380, 205, 50, 50, fill="#111111", radius=4),
            line(390, 215, 420, 245, "#ffffff", 4), line(420, 215, 390, 245, "#ffffff", 4)]
     x = 60 + i * 35
     if x < 390:
         ops += [ball(x, 230, BALLS[4], 12)]
     else:
-        ops += [text("8º", 405, 160, 36, fill=RED)]
+        ops += [text("8º / 8th", 405, 160, 30, fill=RED)]
     ops += [ball(60 + i * 20, 330, BALLS[7], 12)]
     return ops
 

@@ -252,10 +252,11 @@ sprite("spr_Lab_Placeholder", (200, 200), (0, 200), [[
 
 CREDITS = {
     "Credits": ("CRÉDITOS", "CREDITS", 56),
-    "Programmer": ("PROGRAMAÇÃO", "PROGRAMMER", 28),
-    "MazeMaker": ("LABIRINTOS", "MAZE MAKER", 28),
-    "TranslatorBR": ("TRADUÇÃO PARA O PORTUGUÊS", "PORTUGUESE TRANSLATION", 28),
-    "TranslatorENG": ("TRADUÇÃO PARA O INGLÊS", "ENGLISH TRANSLATION", 28),
+    # Every role names the person who held it, as the designer's label does.
+    "Programmer": ("PROGRAMADOR", "PROGRAMMER", 28),
+    "MazeMaker": ("CRIADOR DOS LABIRINTOS", "MAZE MAKER", 28),
+    "TranslatorBR": ("TRADUTOR PARA O PORTUGUÊS", "PORTUGUESE TRANSLATOR", 28),
+    "TranslatorENG": ("TRADUTOR PARA O INGLÊS", "ENGLISH TRANSLATOR", 28),
     "Thanks": ("AGRADECIMENTOS", "SPECIAL THANKS", 48),
     "Vessrick": ("FAMÍLIA VESSRICK", "THE VESSRICK FAMILY", 32),
 }
