@@ -55,7 +55,7 @@ constexpr std::array<PopUpPage, 9> kStage3{{
      "Don't like the attributes you got? Press Space to restart the stage with new ones."},
     {"Mas recomeçar sem vencer pode custar pontos no ranking, então use com moderação.",
      "But restarting without a win can cost rank points, so use it sparingly."},
-    {"Este labirinto é maior que a tela, então uma parte dele fica fora de vista.",
+    {"Este labirinto não cabe inteiro na tela, então uma parte dele fica escondida.",
      "This maze is bigger than the screen, so part of it is out of view."},
     {"Para ver todos os detalhes, você pode mover o quadradinho da câmera pelo labirinto.",
      "To see every detail, you can move the little camera square around the maze."},

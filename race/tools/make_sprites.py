@@ -30,11 +30,12 @@ def sprite(name, w, h, frames, origin=None, box=None):
     if box: s["box"] = box
     S[name] = s
 
-# Head-up display backgrounds: a panel on the right of the screen layer; the
-# rest stays clear so the maze (and the debug line under it) show through.
+# Head-up display backgrounds: an opaque panel on the right of the screen
+# layer, so no corridor shows through it; the rest stays clear so the maze
+# (and the debug line under it) show through.
 PANEL_X = 840
 def hud(name, cells):
-    ops = [rect(PANEL_X, 0, 1280 - PANEL_X, 720, fill="#f4ecd8ee", stroke=EDGE, width=3)]
+    ops = [rect(PANEL_X, 0, 1280 - PANEL_X, 720, fill=PAPER, stroke=EDGE, width=3)]
     ops.append(rect(PANEL_X + 10, 60, 1280 - PANEL_X - 20, 220, fill="#fffaf0", stroke="#b8a57f", width=2, radius=10))
     for (x, y, half) in cells:
         ops.append(rect(x - half - 6, y - half - 6, 2 * half + 12, 2 * half + 12, fill="#fffaf0", stroke="#b8a57f", width=2, radius=8))
@@ -42,7 +43,7 @@ def hud(name, cells):
 hud("spr_HUD_2Men", [(957, 390, 60), (957, 610, 60)])
 hud("spr_HUD_4Men", [(904, 390, 30), (1119, 390, 30), (904, 610, 30), (1119, 610, 30)])
 eight = [(904, y, 30) for y in (335, 445, 555, 665)] + [(1119, y, 30) for y in (335, 445, 555, 665)]
-ops8 = [rect(PANEL_X, 0, 1280 - PANEL_X, 720, fill="#f4ecd8ee", stroke=EDGE, width=3),
+ops8 = [rect(PANEL_X, 0, 1280 - PANEL_X, 720, fill=PAPER, stroke=EDGE, width=3),
         rect(PANEL_X + 10, 60, 1280 - PANEL_X - 20, 220, fill="#fffaf0", stroke="#b8a57f", width=2, radius=10)]
 for (x, y, half) in eight:
     ops8.append(rect(x - half - 6, y - half - 6, 2 * half + 12, 2 * half + 12, fill="#fffaf0", stroke="#b8a57f", width=2, radius=8))

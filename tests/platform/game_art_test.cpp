@@ -57,15 +57,22 @@ TEST(GameArt, BackButtonWordsKeepClearOfTheBorder) {
 }
 
 // Panels that stand over other pictures hide them completely.
-TEST(GameArt, LockAndResultsPanelAreOpaque) {
+TEST(GameArt, LockResultsAndHeadUpPanelsAreOpaque) {
   struct Case {
     const char* sprite;
-    int inset;  // left out at the edges: rounded corners
+    int left, top, right, bottom;  // the panel in the frame; right and bottom from the far edges
   };
-  for (const Case c : {Case{"spr_Blocked", 0}, Case{"spr_Rectangle", 16}}) {
+  const Case cases[] = {
+      {"spr_Blocked", 0, 0, 0, 0},
+      {"spr_Rectangle", 16, 16, 16, 16},  // less its rounded corners
+      {"spr_HUD_2Men", 842, 0, 0, 0},     // the panel on the right of the screen
+      {"spr_HUD_4Men", 842, 0, 0, 0},
+      {"spr_HUD_8Men", 842, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
     Surface s = loadSprite(c.sprite);
     ASSERT_TRUE(s) << c.sprite << ": " << IMG_GetError();
-    EXPECT_EQ(count(s.get(), c.inset, c.inset, s->w - c.inset, s->h - c.inset,
+    EXPECT_EQ(count(s.get(), c.left, c.top, s->w - c.right, s->h - c.bottom,
                     [](Pixel p) { return p.a < 255; }),
               0)
         << c.sprite;
