@@ -80,6 +80,8 @@ class Rules {
       fault(rule::kRespawn, "the room has road crossings and no respawn point");
       return;
     }
+    if (league_.markerX == 0 && league_.markerY == 0)
+      fault(rule::kRespawn, "the league writes no respawn marker for the road crossings to draw");
     const RespawnPoint& r = *room_.respawn;
     if (!(l == r))
       fault(rule::kRespawn, "the league puts run-over racers at (", l.x, ", ", l.y, ") heading ",

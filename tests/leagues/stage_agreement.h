@@ -42,6 +42,7 @@ struct LeagueSide {
   int racers = 0;  // racers given attributes
   int complex = 0, dir = 0;
   RespawnPoint respawn;                  // on the road crossings; heading 0: none written
+  double markerX = 0, markerY = 0;       // where the crossings draw the respawn marker
   std::vector<ElbowRow> elbowRows;       // rows 1, 2, ... as written
   int teleportHeading = 0;               // 0: none written
   std::string picture;                   // the backdrop it draws

@@ -37,6 +37,7 @@ struct Tables {
   int complex = 1;
   int dir = 3;  // up
   RespawnPoint respawn;
+  bool marker = true;  // the respawn marker, beside the respawn point
   std::vector<ElbowRow> elbows;
   int teleport = 0;
   std::string picture = "spr_Ini_Lab_01";
@@ -57,6 +58,10 @@ class FixtureLeague : public engine::Instance {
       pista.set("x_reborn", t_.respawn.x);
       pista.set("y_reborn", t_.respawn.y);
       pista.set("pos_reborn", t_.respawn.heading);
+    }
+    if (t_.marker) {
+      pista.set("x_H", t_.respawn.x - 6);
+      pista.set("y_H", t_.respawn.y - 6);
     }
     for (size_t k = 1; k <= t_.elbows.size(); ++k) {
       const ElbowRow& row = t_.elbows[k - 1];
@@ -151,6 +156,12 @@ const Fixture kFixtures[] = {
     {"RespawnPointOffTheRoom", rule::kRespawn, "room_Ini_01", kCrossing,
      crossingTables({72, 180, 3})},
     {"RespawnHeading", rule::kRespawn, "room_Ini_01", kCrossing, crossingTables({60, 180, 1})},
+    {"CrossingWithoutRespawnMarker", rule::kRespawn, "room_Ini_01", kCrossing,
+     [] {
+       Tables t = crossingTables(kCrossingRespawn);
+       t.marker = false;
+       return t;
+     }()},
     {"CrossingWithoutRespawnPoint", rule::kRespawn, "room_Ini_01", kCrossing, crossingTables({})},
     {"RespawnAgrees", nullptr, "room_Ini_01", kCrossing, crossingTables(kCrossingRespawn)},
     {"ElbowWithoutRow", rule::kElbows, "room_Ini_01", kElbow, {}},

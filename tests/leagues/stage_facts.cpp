@@ -155,6 +155,8 @@ LeagueSide leagueSide(const StageSource& source, const maze::Maze& m,
     l.dir = static_cast<int>(chegada.get("dir"));
     l.respawn = {pista.get("x_reborn"), pista.get("y_reborn"),
                  static_cast<int>(pista.get("pos_reborn"))};
+    l.markerX = pista.get("x_H");
+    l.markerY = pista.get("y_H");
     for (int k = 1; k < kElbowRows; ++k) {
       ElbowRow row{
           static_cast<int>(cannon.getAt("mode", k)), static_cast<int>(cannon.getAt("caso", k)),
