@@ -22,6 +22,13 @@ def corridor(x, y, w, h):
     return rect(x, y, w, h, fill=FLOOR, stroke=WALL, width=4)
 
 
+def corridors(*boxes):
+    """Corridors that meet: their walls, then their floors again within the
+    walls, so no wall runs across a junction."""
+    return ([corridor(*b) for b in boxes] +
+            [rect(x + 2, y + 2, w - 4, h - 4, fill=FLOOR) for x, y, w, h in boxes])
+
+
 def along(points, t):
     """The point at fraction t (0..1) of a polyline."""
     lengths = [math.dist(a, b) for a, b in zip(points, points[1:])]
@@ -80,7 +87,7 @@ def bet_and_start(i, n):
 
 
 def corners(i, n):
-    ops = [corridor(80, 280, 300, 60), corridor(320, 90, 60, 250),
+    ops = [*corridors((80, 280, 300, 60), (320, 90, 60, 250)),
            rect(350, 310, 26, 26, fill="#f0a03060")]
     x, y = along([(110, 310), (350, 310), (350, 110)], frac(i, n))
     ops += [arrow(470, 220, 60, "up", GREY), ball(x, y, BALLS[0], 12)]
@@ -88,7 +95,7 @@ def corners(i, n):
 
 
 def forks(i, n):
-    ops = [corridor(270, 90, 60, 300), corridor(90, 180, 420, 60)]
+    ops = corridors((270, 90, 60, 300), (90, 180, 420, 60))
     t = frac(i, n)
     path_a = [(300, 370), (300, 210), (110, 210)]
     path_b = [(300, 370), (300, 210), (490, 210)]
@@ -174,7 +181,7 @@ def boxes(i, n):
 def elbows(i, n):
     # One racer every eight frames, each sent on by the elbow's exit of the
     # moment; they come up the lower arm, drawn before them.
-    ops = [corridor(270, 80, 60, 180), corridor(90, 200, 420, 60), corridor(270, 260, 60, 140),
+    ops = [*corridors((270, 80, 60, 180), (90, 200, 420, 60), (270, 260, 60, 140)),
            rect(270, 200, 60, 60, fill="#c9b27a", stroke=WALL, width=4)]
     exits = ["left", "up", "right"]
     current = exits[(i // 8) % 3]
@@ -205,7 +212,7 @@ def teleports(i, n):
 
 
 def bridges(i, n):
-    ops = [corridor(40, 200, 520, 60), corridor(270, 80, 60, 300)]
+    ops = corridors((40, 200, 520, 60), (270, 80, 60, 300))
     t = frac(i, n)
     under = (60 + 480 * t, 230)
     over = (300, 100 + 260 * t)
@@ -244,8 +251,8 @@ def points_pool(i, n):
 
 
 def camera(i, n):
-    ops = [corridor(300, 100, 260, 40), corridor(300, 100, 40, 280), corridor(300, 340, 260, 40),
-           corridor(520, 100, 40, 280)]
+    ops = corridors((300, 100, 260, 40), (300, 100, 40, 280), (300, 340, 260, 40),
+                    (520, 100, 40, 280))
     t = frac(i, n)
     angle = 2 * math.pi * t
     kx, ky = 150 + 60 * math.cos(angle), 260 - 60 * math.sin(angle)
