@@ -155,6 +155,7 @@ void LeagueObject::fields(engine::Fields& f) {
   f("fase", fase);
   f("idioma", idioma);
   f("post", popUp_.post);
+  if (!hasPopUps()) return;
   f("message", popUp_.message);
   f("limite", popUp_.limite);
   f("text", text);

@@ -46,6 +46,8 @@ class LeagueObject : public engine::Instance {
   // Leagues that play learning from their first stage set every racer's
   // learning threshold from its drawn intelligence.
   virtual bool setsLearningLimits() const { return false; }
+  // A league without pop-ups in any stage holds no pager fields at all.
+  virtual bool hasPopUps() const { return true; }
 
   engine::KindFields racer(int colourIndex) const;
   engine::KindFields chegada() const;

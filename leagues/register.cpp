@@ -1,5 +1,7 @@
 #include "leagues/register.h"
 
+#include "leagues/obj_adv.h"
+#include "leagues/obj_ext.h"
 #include "leagues/obj_ini.h"
 #include "leagues/obj_pro.h"
 #include "leagues/obj_semi.h"
@@ -24,6 +26,8 @@ void registerKinds(engine::KindRegistry& kinds) {
   addLeague<ObjIni>(kinds);
   addLeague<ObjSemi>(kinds);
   addLeague<ObjPro>(kinds);
+  addLeague<ObjAdv>(kinds);
+  addLeague<ObjExt>(kinds);
 }
 
 }  // namespace leagues

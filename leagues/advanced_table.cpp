@@ -1,0 +1,162 @@
+#include "leagues/advanced_table.h"
+
+#include "common/heading.h"
+#include "leagues/stage_builders.h"
+
+namespace leagues {
+namespace {
+
+using A = Attribute;
+using common::kDown, common::kLeft, common::kRight, common::kUp;
+
+constexpr int kRacers = 8;
+constexpr int kNoIntelligence = 4;  // speed, luck, focus, attraction and caution
+constexpr int kWithIntelligence = 5;
+
+StageTable stage1() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 5, 7),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                               {
+                                   {{is(A::Speed, 5)}, {{5, 8}, {5, 7}, {1, 10}, {6, 9}}},
+                                   {{is(A::Speed, 6)}, {{5, 7}, {5, 6}, {1, 8}, {5, 7}}},
+                                   {{is(A::Speed, 7)}, {{4, 7}, {5, 10}, {1, 6}, {4, 6}}},
+                               })}},
+          .respawn = respawnAt(1232, 137, kDown),
+          .elbows = {{4, 2, Turn::Up}},
+          .teleportHeading = kDown,
+          .rules = raceRules(kNoIntelligence, kLeft, 1, 15),
+          .picture = "spr_Adv_Lab_01"};
+}
+
+StageTable stage2() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 5, 8),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                               {
+                                   {{is(A::Speed, 5)}, {{2, 7}, {7, 10}, {1, 8}, {6, 10}}},
+                                   {{is(A::Speed, 6)}, {{1, 6}, {6, 10}, {2, 8}, {6, 9}}},
+                                   {{atLeast(A::Speed, 7)}, {{1, 5}, {5, 10}, {1, 10}, {6, 8}}},
+                               })}},
+          .respawn = respawnAt(64, 1098, kDown),
+          .teleportHeading = kLeft,
+          .rules = raceRules(kNoIntelligence, kUp, 1),
+          .picture = "spr_Adv_Lab_02"};
+}
+
+StageTable stage3() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 5, 9),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                               {
+                                   {{atMost(A::Speed, 6)}, {{4, 10}, {6, 10}, {1, 4}, {6, 10}}},
+                                   {{}, {{3, 5}, {3, 6}, {6, 10}, {3, 6}}},
+                               })}},
+          .respawn = respawnAt(944, 1028, kLeft),
+          .elbows = {{kDown, kRight, Turn::Up}, {kDown, kLeft, Turn::Down}},
+          .teleportHeading = kRight,
+          .rules = raceRules(kNoIntelligence, kUp, 1),
+          .picture = "spr_Adv_Lab_03"};
+}
+
+// Stages 4 and 5 share their maze, draws and devices.
+StageTable stage4or5(int vencedor, int pool) {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 5, 8), range(A::Luck, 4, 6),
+                     tierTable({A::Focus, A::Caution},
+                               {
+                                   {{atMost(A::Speed, 6)}, {{6, 10}, {6, 9}}},
+                                   {{}, {{5, 8}, {5, 8}}},
+                               }),
+                     range(A::Attraction, 5, 10)}},
+          .respawn = respawnAt(674, 112, kDown),
+          .elbows = {{kUp, kLeft, Turn::Down}, {kUp, kRight, Turn::Up}},
+          .teleportHeading = kLeft,
+          .rules = raceRules(kNoIntelligence, kDown, vencedor, pool),
+          .picture = "spr_Adv_Lab_04_05"};
+}
+
+StageTable stage6() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 5, 8),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                               {
+                                   {{atMost(A::Speed, 6)}, {{5, 7}, {4, 7}, {1, 7}, {6, 8}}},
+                                   {{}, {{4, 6}, {2, 7}, {1, 10}, {5, 7}}},
+                               })}},
+          .respawn = respawnAt(812, 1228, kUp),
+          .elbows = {{kDown, kUp, Turn::Up}},
+          .teleportHeading = kRight,
+          .rules = raceRules(kNoIntelligence, kUp, 1),
+          .picture = "spr_Adv_Lab_06"};
+}
+
+StageTable stage7() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 6, 7),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
+                               {
+                                   {{is(A::Speed, 6)}, {{5, 6}, {4, 6}, {1, 10}, {4, 7}, {4, 5}}},
+                                   {{is(A::Speed, 7)}, {{6, 7}, {6, 8}, {1, 5}, {5, 8}, {1, 3}}},
+                               })}},
+          // The marker stands well above this stage's point, where the road shows it.
+          .respawn = RespawnPoint{250, 1760, kUp, 244, 1700},
+          .elbows = {{kDown, kRight, Turn::Up}},
+          .teleportHeading = kUp,
+          .rules = raceRules(kWithIntelligence, kUp, 1),
+          .popUp = advancedPopUp(7),
+          .picture = "spr_Adv_Lab_07"};
+}
+
+// Stages 8 and 9 share their maze, draws and devices; the luck drawn in the
+// speed tier picks a sub-tier.
+StageTable stage8or9(int pool) {
+  const Step slow{tierTable({A::Caution, A::Intelligence},
+                            {{{atLeast(A::Luck, 8)}, {{3, 7}, {2, 3}}}, {{}, {{5, 10}, {2, 5}}}})};
+  const Step fast{tierTable({A::Intelligence}, {{{atMost(A::Luck, 5)}, {{3, 4}}}, {{}, {{1, 5}}}})};
+  return {
+      .draws = {kRacers,
+                {range(A::Speed, 6, 8),
+                 chain({when(is(A::Speed, 6), {range(A::Luck, 5, 10), range(A::Focus, 6, 10),
+                                               range(A::Attraction, 5, 7), slow}),
+                        otherwise({range(A::Luck, 4, 6), range(A::Focus, 3, 6),
+                                   range(A::Attraction, 5, 10), range(A::Caution, 4, 8), fast})})}},
+      .respawn = respawnAt(846, 1657, kUp),
+      .elbows = {{kDown, kLeft, Turn::Up}},
+      .teleportHeading = kRight,
+      .rules = raceRules(kWithIntelligence, kUp, 1, pool),
+      .picture = "spr_Adv_Lab_08_09"};
+}
+
+StageTable stage10() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 6, 8),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                               {
+                                   {{is(A::Speed, 6)}, {{4, 6}, {6, 7}, {3, 7}, {7, 8}}},
+                                   {{is(A::Speed, 7)}, {{4, 5}, {5, 6}, {5, 7}, {6, 8}}},
+                                   {{is(A::Speed, 8)}, {{3, 4}, {4, 6}, {5, 10}, {5, 7}}},
+                               }),
+                     range(A::Intelligence, 2, 5)}},
+          .respawn = respawnAt(417, 959, kRight),
+          .elbows = {{kDown, kUp, Turn::Down}},
+          .teleportHeading = kRight,
+          .rules = raceRules(kWithIntelligence, kUp, 1, 20),
+          .picture = "spr_Adv_Lab_10"};
+}
+
+LeagueTable build() {
+  return {.number = kAdvancedLeague,
+          .stages = {stage1(), stage2(), stage3(), stage4or5(1, 25), stage4or5(8, 35), stage6(),
+                     stage7(), stage8or9(0), stage8or9(25), stage10()},
+          .limitPass = true};
+}
+
+}  // namespace
+
+const LeagueTable& advancedTable() {
+  static const LeagueTable table = build();
+  return table;
+}
+
+}  // namespace leagues

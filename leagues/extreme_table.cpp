@@ -1,0 +1,179 @@
+#include "leagues/extreme_table.h"
+
+#include "common/heading.h"
+#include "leagues/stage_builders.h"
+
+namespace leagues {
+namespace {
+
+using A = Attribute;
+using common::kDown, common::kLeft, common::kRight, common::kUp;
+
+constexpr int kRacers = 8;
+constexpr int kLevel = 5;  // every attribute, intelligence included
+
+StageTable stage1() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 6, 9), range(A::Focus, 4, 7),
+                     tierTable({A::Luck, A::Attraction, A::Caution},
+                               {
+                                   {{is(A::Speed, 6)}, {{3, 7}, {3, 8}, {8, 10}}},
+                                   {{is(A::Speed, 7), is(A::Speed, 8)}, {{3, 6}, {5, 10}, {7, 9}}},
+                                   {{is(A::Speed, 9)}, {{2, 6}, {6, 10}, {7, 8}}},
+                               }),
+                     tierTable({A::Intelligence},
+                               {{{atMost(A::Caution, 8)}, {{3, 5}}}, {{}, {{1, 4}}}})}},
+          .respawn = respawnAt(679, 1068, kUp),
+          .elbows = {{kDown, kLeft, Turn::Down}},
+          .teleportHeading = kLeft,
+          .rules = raceRules(kLevel, kUp, 1),
+          .picture = "spr_Ext_Lab_01"};
+}
+
+StageTable stage2() {
+  return {
+      .draws = {kRacers,
+                {range(A::Speed, 6, 8), range(A::Attraction, 3, 8),
+                 tierTable({A::Luck, A::Focus, A::Caution},
+                           {
+                               {{is(A::Speed, 6)}, {{4, 8}, {6, 10}, {5, 10}}},
+                               {{is(A::Speed, 7)}, {{3, 8}, {5, 10}, {4, 9}}},
+                               {{is(A::Speed, 8)}, {{3, 5}, {7, 9}, {8, 10}}},
+                           }),
+                 tierTable({A::Intelligence}, {{{atMost(A::Luck, 4)}, {{3, 5}}}, {{}, {{1, 5}}}})}},
+      .respawn = respawnAt(1009, 129, kDown),
+      .elbows = {{kUp, kLeft, Turn::Down}},
+      .teleportHeading = kRight,
+      .rules = raceRules(kLevel, kDown, 1, 15),
+      .picture = "spr_Ext_Lab_02"};
+}
+
+StageTable stage3() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 6, 9),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                               {
+                                   {{is(A::Speed, 6)}, {{5, 10}, {6, 10}, {1, 4}, {7, 10}}},
+                                   {{is(A::Speed, 7)}, {{4, 10}, {5, 10}, {2, 5}, {6, 10}}},
+                                   {{is(A::Speed, 8)}, {{4, 7}, {4, 6}, {4, 6}, {5, 8}}},
+                                   {{is(A::Speed, 9)}, {{4, 6}, {4, 5}, {5, 8}, {5, 6}}},
+                               }),
+                     range(A::Intelligence, 1, 5)}},
+          // This stage's marker stands one pixel lower than the others'.
+          .respawn = RespawnPoint{185, 772, kUp, 179, 767},
+          .elbows = {{kLeft, kRight, Turn::Down}, {kLeft, kRight, Turn::Up}},
+          .teleportHeading = kDown,
+          .rules = raceRules(kLevel, kRight, 1),
+          .picture = "spr_Ext_Lab_03"};
+}
+
+// Stages 4 and 5 share their maze, draws and devices.
+StageTable stage4or5(int vencedor, int pool) {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 6, 9),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                               {
+                                   {{is(A::Speed, 6)}, {{6, 9}, {6, 10}, {3, 5}, {6, 8}}},
+                                   {{is(A::Speed, 7)}, {{5, 8}, {5, 10}, {4, 8}, {5, 7}}},
+                                   {{is(A::Speed, 8)}, {{4, 6}, {4, 8}, {5, 10}, {5, 6}}},
+                                   {{is(A::Speed, 9)}, {{3, 5}, {4, 7}, {6, 10}, {4, 6}}},
+                               }),
+                     tierTable(
+                         {A::Intelligence},
+                         {{{below(A::Luck, 6), below(A::Caution, 6)}, {{3, 4}}}, {{}, {{1, 5}}}})}},
+          .respawn = respawnAt(726, 465, kRight),
+          .elbows = {{kLeft, kDown, Turn::Up}},
+          .teleportHeading = kUp,
+          .rules = raceRules(kLevel, kRight, vencedor, pool),
+          .picture = "spr_Ext_Lab_04_05"};
+}
+
+StageTable stage6() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 6, 8),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
+                               {
+                                   {{is(A::Speed, 6)}, {{5, 7}, {4, 7}, {1, 10}, {4, 7}, {1, 5}}},
+                                   {{is(A::Speed, 7)}, {{5, 6}, {4, 6}, {2, 10}, {3, 7}, {1, 5}}},
+                                   {{is(A::Speed, 8)}, {{4, 6}, {4, 5}, {3, 10}, {3, 6}, {1, 5}}},
+                               })}},
+          .respawn = respawnAt(104, 836, kRight),
+          .elbows = {{kLeft, kRight, Turn::Up}, {kLeft, kRight, Turn::Down}},
+          .teleportHeading = kRight,
+          .rules = raceRules(kLevel, kRight, 1),
+          .picture = "spr_Ext_Lab_06"};
+}
+
+// Stage 7: the red racer's speed-9 tier is its own.
+Steps stage7Racer(std::pair<int, int> luck9, std::pair<int, int> focus9,
+                  std::pair<int, int> attraction9) {
+  return {range(A::Speed, 6, 9),
+          tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                    {
+                        {{is(A::Speed, 6)}, {{7, 10}, {8, 10}, {1, 5}, {2, 4}}},
+                        {{is(A::Speed, 7)}, {{7, 9}, {7, 10}, {2, 5}, {3, 4}}},
+                        {{is(A::Speed, 8)}, {{7, 8}, {7, 9}, {2, 7}, {3, 5}}},
+                        {{is(A::Speed, 9)}, {luck9, focus9, attraction9, {3, 6}}},
+                    }),
+          range(A::Intelligence, 1, 3)};
+}
+
+StageTable stage7() {
+  const int red = 1;
+  return {.draws = {kRacers,
+                    stage7Racer({6, 8}, {8, 9}, {3, 7}),
+                    {{red, stage7Racer({6, 7}, {7, 8}, {4, 8})}}},
+          .respawn = respawnAt(746, 528, kRight),
+          .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}},
+          .teleportHeading = kRight,
+          .rules = raceRules(kLevel, kRight, 1),
+          .picture = "spr_Ext_Lab_07"};
+}
+
+StageTable stage8() {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 5, 7),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
+                               {
+                                   {{is(A::Speed, 5)}, {{4, 7}, {5, 10}, {2, 5}, {6, 10}, {3, 5}}},
+                                   {{is(A::Speed, 6)}, {{3, 7}, {4, 9}, {6, 10}, {6, 8}, {2, 4}}},
+                                   {{is(A::Speed, 7)}, {{3, 6}, {4, 7}, {8, 10}, {5, 7}, {1, 4}}},
+                               })}},
+          .respawn = respawnAt(1283, 257, kLeft),
+          .elbows = {{kRight, kUp, Turn::Up}, {kUp, kRight, Turn::Down}},
+          .teleportHeading = kDown,
+          .rules = raceRules(kLevel, kLeft, 1, 20),
+          .picture = "spr_Ext_Lab_08"};
+}
+
+// Stages 9 and 10 share their maze, draws and devices.
+StageTable stage9or10(int vencedor, int pool) {
+  return {.draws = {kRacers,
+                    {range(A::Speed, 5, 7),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
+                               {
+                                   {{is(A::Speed, 5)}, {{6, 8}, {7, 9}, {1, 8}, {3, 5}, {1, 5}}},
+                                   {{is(A::Speed, 6)}, {{5, 8}, {6, 8}, {3, 8}, {3, 6}, {1, 4}}},
+                                   {{is(A::Speed, 7)}, {{5, 7}, {5, 7}, {6, 8}, {3, 8}, {2, 5}}},
+                               })}},
+          .respawn = respawnAt(43, 252, kDown),
+          .teleportHeading = kLeft,
+          .rules = raceRules(kLevel, kDown, vencedor, pool),
+          .picture = "spr_Ext_Lab_09_10"};
+}
+
+LeagueTable build() {
+  return {.number = kExtremeLeague,
+          .stages = {stage1(), stage2(), stage3(), stage4or5(1, 25), stage4or5(8, 35), stage6(),
+                     stage7(), stage8(), stage9or10(1, 22), stage9or10(8, 40)},
+          .limitPass = true};
+}
+
+}  // namespace
+
+const LeagueTable& extremeTable() {
+  static const LeagueTable table = build();
+  return table;
+}
+
+}  // namespace leagues

@@ -1,0 +1,39 @@
+#include "leagues/stage_builders.h"
+
+#include <stdexcept>
+
+namespace leagues {
+namespace {
+
+constexpr int kMarkerOffset = 6;
+
+}  // namespace
+
+RespawnPoint respawnAt(int x, int y, int heading) {
+  return {x, y, heading, x - kMarkerOffset, y - kMarkerOffset};
+}
+
+StageRules raceRules(int complex, int dir, int vencedor, int pool) {
+  return {.complex = complex,
+          .dir = dir,
+          .vencedor = vencedor,
+          .decide = pool > 0 ? 1 : 0,
+          .decidePoints = pool};
+}
+
+Step tierTable(std::initializer_list<Attribute> columns, std::initializer_list<TierRow> rows) {
+  std::vector<Tier> tiers;
+  for (const TierRow& row : rows) {
+    // A row shorter or longer than the columns is a typing slip in a table.
+    if (row.ranges.size() != columns.size()) throw std::logic_error("tier row of the wrong width");
+    Tier t{row.anyOf, {}};
+    auto column = columns.begin();
+    for (const auto& [lo, hi] : row.ranges) t.steps.push_back(range(*column++, lo, hi));
+    tiers.push_back(std::move(t));
+  }
+  Step s = chain({});
+  s.tiers = std::move(tiers);
+  return s;
+}
+
+}  // namespace leagues

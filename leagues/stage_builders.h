@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "leagues/draw_steps.h"
+#include "leagues/league_table.h"
+#include "leagues/stage_rules.h"
+
+namespace leagues {
+
+// Helpers that let a league table read as the league's own tables do.
+
+// A respawn point whose marker stands 6 pixels left of and above it, as most
+// stages draw it.
+RespawnPoint respawnAt(int x, int y, int heading);
+
+// The race rules of a stage; a pool above 0 makes it a decide stage.
+StageRules raceRules(int complex, int dir, int vencedor, int pool = 0);
+
+// A tier table: the columns are the attributes each row draws, in the order
+// they are drawn; each row gives a range per column and the tests that pick
+// it (none: the row takes every racer the rows above it did not).
+struct TierRow {
+  std::vector<Test> anyOf;
+  std::vector<std::pair<int, int>> ranges;
+};
+Step tierTable(std::initializer_list<Attribute> columns, std::initializer_list<TierRow> rows);
+
+}  // namespace leagues
