@@ -15,8 +15,10 @@ constexpr engine::Box kHud{840, 0, 1280, 720};
 constexpr double kPadX = 200, kPadY = 520, kPadRadius = 100;
 
 // A thumbnail fills its 200-pixel panel when its larger side comes close to
-// the panel's and the other side is not a strip.
-constexpr double kPanelLow = 170, kPanelHigh = 210, kStripBelow = 140;
+// the panel's and the other side is not a strip. A little over the panel is
+// allowed: a respawn point far down a stage (Advanced 7) fixes how tall its
+// grid must be.
+constexpr double kPanelLow = 170, kPanelHigh = 215, kStripBelow = 140;
 
 const char* headingName(int h) {
   static constexpr const char* kNames[] = {"none", "down", "left", "up", "right"};
