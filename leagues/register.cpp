@@ -1,8 +1,10 @@
 #include "leagues/register.h"
 
 #include "leagues/obj_adv.h"
+#include "leagues/obj_ave.h"
 #include "leagues/obj_ext.h"
 #include "leagues/obj_ini.h"
+#include "leagues/obj_int.h"
 #include "leagues/obj_pro.h"
 #include "leagues/obj_semi.h"
 
@@ -24,6 +26,8 @@ void addLeague(engine::KindRegistry& kinds) {
 
 void registerKinds(engine::KindRegistry& kinds) {
   addLeague<ObjIni>(kinds);
+  addLeague<ObjInt>(kinds);
+  addLeague<ObjAve>(kinds);
   addLeague<ObjSemi>(kinds);
   addLeague<ObjPro>(kinds);
   addLeague<ObjAdv>(kinds);

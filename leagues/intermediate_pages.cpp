@@ -1,0 +1,69 @@
+// The Intermediate league's tutorial pages: focus and the paintings, the
+// attribute boxes, attraction and the police officer.
+#include <array>
+
+#include "leagues/intermediate_table.h"
+
+namespace leagues {
+namespace {
+
+constexpr std::array<PopUpPage, 4> kStage1{{
+    {"Nova liga, novo atributo: o foco. Repare nos quadros pendurados pelos corredores deste "
+     "labirinto.",
+     "A new league, a new attribute: focus. Look at the paintings hung along the corridors of this "
+     "maze."},
+    {"Ao passar por um quadro, a bola pode parar para admirá-lo e perder cinco segundos.",
+     "When a ball passes a painting, it may stop to admire it and lose five seconds."},
+    {"Quanto maior o foco, mais raro ela para. Com foco 10, para só uma vez em cada cinco.",
+     "The higher its focus, the more rarely it stops. With focus 10, it stops only one time in "
+     "five."},
+    {"Compare a velocidade, a sorte e o foco das quatro bolas antes de apostar. Boa sorte!",
+     "Compare the speed, luck and focus of all four balls before you bet. Good luck!"},
+}};
+
+constexpr std::array<PopUpPage, 3> kStage5{{
+    {"Está vendo as caixas verdes com ponto de interrogação no caminho? São caixas de atributos.",
+     "See the green boxes with a question mark along the way? They are attribute boxes."},
+    {"A bola que atravessa uma caixa tem os atributos trocados: aqui, toda caixa deixa "
+     "velocidade 3, sorte 6 e foco 6.",
+     "A ball that runs through a box has its attributes changed: here every box sets speed 3, "
+     "luck 6 and focus 6."},
+    {"Clique numa caixa antes da largada, e só antes, para ver o que ela faz.",
+     "Press a box before the start, and only then, to see what it does."},
+}};
+
+constexpr std::array<PopUpPage, 5> kStage7{{
+    {"Entra em jogo a atração, e com ela o guarda de trânsito que vigia os corredores.",
+     "Attraction comes into play, and with it the police officer who watches the corridors."},
+    {"A bola que chega ao guarda pode ser parada por ele durante cinco segundos.",
+     "A ball that reaches the officer may be stopped by him for five seconds."},
+    {"Quanto maior a atração, mais provável a parada: 70% com atração 10, só 7% com 1. Aqui, "
+     "menos é melhor!",
+     "The higher the attraction, the likelier the stop: 70% at attraction 10, only 7% at 1. Here "
+     "less is better!"},
+    {"O guarda segura uma bola de cada vez: enquanto ele segura uma, as outras passam livres.",
+     "The officer holds one ball at a time: while he holds one, the others pass freely."},
+    {"Mas as bolas que chegam juntas são todas testadas, e mais de uma pode ficar presa.",
+     "But balls that reach him at the same moment are all tested, and more than one can be held."},
+}};
+
+constexpr PopUp kStage1PopUp{kStage1};
+constexpr PopUp kStage5PopUp{kStage5};
+constexpr PopUp kStage7PopUp{kStage7};
+
+}  // namespace
+
+const PopUp* intermediatePopUp(int stage) {
+  switch (stage) {
+    case 1:
+      return &kStage1PopUp;
+    case 5:
+      return &kStage5PopUp;
+    case 7:
+      return &kStage7PopUp;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace leagues
