@@ -21,14 +21,14 @@ constexpr std::array<PopUpPage, 3> kStage9{{
      "Careful: in this stage the bet turns upside down!"},
     {"Vence a bola que chegar por último, não a primeira.",
      "The ball that arrives last wins, not the first one."},
-    {"Procure a mais lenta e cautelosa das oito bolas.",
-     "Look for the slowest, most careful of the eight balls."},
+    {"Quem tem pouco cuidado é atropelada mais vezes e pode chegar por último.",
+     "A careless ball is run over more often and may well come in last."},
 }};
 
 constexpr std::array<PopUpPage, 2> kStage10{{
     {"Ser atropelada nem sempre é uma derrota.", "Being run over is not always a loss."},
-    {"Aqui a marca de retorno fica perto da chegada: um atalho!",
-     "Here the respawn mark lies close to the finish: a shortcut!"},
+    {"Aqui a marca de retorno fica logo depois da pista: nada se perde!",
+     "Here the respawn mark lies just past the road: nothing is lost!"},
 }};
 
 constexpr PopUp kStage6PopUp{kStage6};
