@@ -141,7 +141,7 @@ class Rules {
               oneToN ? "" : " with gaps", ", the room holds ", n, " boxes");
     } else if (everyBox && n == 0) {
       fault(rule::kBoxes, "the effect table has a row for every box, the room holds none");
-    } else if (!everyBox && n > 0) {
+    } else if (!everyBox && n > 0 && !league_.mazeSharedWithBoxRows) {
       fault(rule::kBoxes, "the effect table has no row for the stage, the room holds ", n,
             " boxes");
     }

@@ -47,6 +47,9 @@ struct LeagueSide {
   int teleportHeading = 0;               // 0: none written
   std::string picture;                   // the backdrop it draws
   std::vector<devices::BoxRow> boxRows;  // the box effect table's rows of the stage
+  // Another stage built from the same maze file has box rows: its boxes stand
+  // in this stage's room too, where they only pass racers on.
+  bool mazeSharedWithBoxRows = false;
 };
 
 // Screen rectangles of the stage's first frame, at the view it starts with.

@@ -189,6 +189,16 @@ const Fixture kFixtures[] = {
     {"NumberedBoxRowsWithoutTheirBoxes", rule::kBoxes, "room_Ave_01",
      "racers 2\nstart up\nmaze\no-M-o-F\n|\no\n|\nS\n", leagueStage(3, 2, 3)},
     {"EveryBoxRowWithoutABox", rule::kBoxes, "room_Int_05", kAgrees, leagueStage(2, 2, 3)},
+    // Stages 3, 4 and 5 share one maze and only stage 5 has box rows: the
+    // boxes stand in stage 4's room as well, where they only pass racers on.
+    {"BoxesOfASharedMazeWhoseOtherStageHasRows", nullptr, "room_Int_04",
+     "room room_Int_03\nroom room_Int_05\npicture spr_Int_Lab_03_04_05\nracers 2\nstart "
+     "up\nmaze\no-M-o-F\n|\no\n|\nS\n",
+     [] {
+       Tables t = leagueStage(2, 2, 3);
+       t.picture = "spr_Int_Lab_03_04_05";
+       return t;
+     }()},
     {"BoxWithoutARow",
      rule::kBoxes,
      "room_Ini_01",

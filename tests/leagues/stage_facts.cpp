@@ -41,6 +41,21 @@ MazeOfRoom findMaze(const std::string& room, const std::vector<std::filesystem::
   throw std::runtime_error("no maze file builds " + room);
 }
 
+std::vector<devices::BoxRow> boxRowsOf(const std::string& room) {
+  std::vector<devices::BoxRow> rows;
+  const frontend::StageId id = *frontend::stageOfRoom(room);
+  for (const devices::BoxRow& row : devices::boxRows())
+    if (row.league == id.league && id.stage >= row.firstStage && id.stage <= row.lastStage)
+      rows.push_back(row);
+  return rows;
+}
+
+bool otherStageHasBoxRows(const std::string& room, const std::filesystem::path& file) {
+  for (const std::string& other : racers::mazeRoomNames(file))
+    if (other != room && frontend::stageOfRoom(other) && !boxRowsOf(other).empty()) return true;
+  return false;
+}
+
 int count(const engine::RoomData& room, std::string_view kind) {
   return static_cast<int>(
       std::count_if(room.instances.begin(), room.instances.end(),
@@ -169,10 +184,7 @@ LeagueSide leagueSide(const StageSource& source, const maze::Maze& m,
     l.teleportHeading = static_cast<int>(engine::KindFields(rt, "obj_A").get("pos_teleport"));
   }
   std::filesystem::remove_all(data);
-  const frontend::StageId id = *frontend::stageOfRoom(source.room);
-  for (const devices::BoxRow& row : devices::boxRows())
-    if (row.league == id.league && id.stage >= row.firstStage && id.stage <= row.lastStage)
-      l.boxRows.push_back(row);
+  l.boxRows = boxRowsOf(source.room);
   return l;
 }
 
@@ -263,6 +275,7 @@ StageFacts readStage(const StageSource& source) {
   f.stage = stageName(source.room);
   f.room = roomSide(m, built);
   f.league = leagueSide(source, m.maze, built);
+  f.league.mazeSharedWithBoxRows = otherStageHasBoxRows(source.room, m.file);
   firstFrame(source, m, built, f);
   f.samePictureFiles = samePicture(source.room, files);
   return f;
