@@ -5,6 +5,7 @@
 #include "leagues/obj_ext.h"
 #include "leagues/obj_ini.h"
 #include "leagues/obj_int.h"
+#include "leagues/obj_leg.h"
 #include "leagues/obj_pro.h"
 #include "leagues/obj_semi.h"
 
@@ -32,6 +33,7 @@ void registerKinds(engine::KindRegistry& kinds) {
   addLeague<ObjPro>(kinds);
   addLeague<ObjAdv>(kinds);
   addLeague<ObjExt>(kinds);
+  addLeague<ObjLeg>(kinds);
 }
 
 }  // namespace leagues
