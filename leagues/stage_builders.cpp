@@ -28,7 +28,10 @@ Step tierTable(std::initializer_list<Attribute> columns, std::initializer_list<T
     if (row.ranges.size() != columns.size()) throw std::logic_error("tier row of the wrong width");
     Tier t{row.anyOf, {}};
     auto column = columns.begin();
-    for (const auto& [lo, hi] : row.ranges) t.steps.push_back(range(*column++, lo, hi));
+    for (const auto& [lo, hi] : row.ranges) {
+      const Attribute a = *column++;
+      t.steps.push_back(lo == hi ? fixed(a, lo) : range(a, lo, hi));
+    }
     tiers.push_back(std::move(t));
   }
   Step s = chain({});

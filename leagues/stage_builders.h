@@ -21,7 +21,8 @@ StageRules raceRules(int complex, int dir, int vencedor, int pool = 0);
 
 // A tier table: the columns are the attributes each row draws, in the order
 // they are drawn; each row gives a range per column and the tests that pick
-// it (none: the row takes every racer the rows above it did not).
+// it (none: the row takes every racer the rows above it did not). A range of
+// one value is a fixed value and takes no draw.
 struct TierRow {
   std::vector<Test> anyOf;
   std::vector<std::pair<int, int>> ranges;
