@@ -9,21 +9,15 @@
 
 #include "engine/random.h"
 #include "leagues/obj_leg.h"
+#include "tests/leagues/random_dice.h"
 
 namespace leagues {
 namespace {
 
+using testing::RandomDice;
+
 using A = Attribute;
 constexpr int kSeeds = 600;
-
-class RandomDice : public Dice {
- public:
-  explicit RandomDice(engine::Random& random) : random_(random) {}
-  int roll(int lo, int hi) override { return lo + random_.irandom(hi - lo); }
-
- private:
-  engine::Random& random_;
-};
 
 std::vector<RacerDraw> drawWithSeed(int stage, std::uint64_t seed) {
   engine::Random random(seed);

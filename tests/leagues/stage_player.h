@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "app/game.h"
+#include "tests/leagues/league_world.h"
+
+namespace leagues::testing {
+
+// What a player does to start a stage, as a script: pages the tutorial
+// pop-up away with Enter, bets on RED and, in a stage with a points pool,
+// opens the points editor, spends the whole pool and confirms, then presses
+// Start.
+struct StagePlan {
+  int pages = 0;   // pop-up pages to turn and close; 0: none opens
+  int racers = 8;  // the layout of the racer slots
+  int level = 1;   // attribute level: the editor's rows
+  bool decide = false;
+};
+struct StageScript {
+  std::vector<app::ScriptEvent> events;
+  long startFrame = 0;  // the frame of the press on Start
+};
+StageScript playStage(const StagePlan& plan);
+
+// The end of a race as the race controller holds it.
+struct RaceEnd {
+  bool ended = false;
+  long frames = 0;  // from the room's start to the end
+  int deaths = 0;
+  int vencedor = 0;
+  bool won = false;
+};
+// Runs the stage until its race ends, at most `cap` frames.
+RaceEnd raceToTheEnd(LeagueWorld& w, long cap);
+
+}  // namespace leagues::testing
