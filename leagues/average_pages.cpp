@@ -21,7 +21,7 @@ constexpr std::array<PopUpPage, 3> kStage9{{
      "Careful: in this stage the bet turns upside down!"},
     {"Vence a bola que chegar por último, não a primeira.",
      "The ball that arrives last wins, not the first one."},
-    {"Quem tem pouco cuidado é atropelada mais vezes e pode chegar por último.",
+    {"Quem tem pouco cuidado é atropelada mais e pode chegar por último.",
      "A careless ball is run over more often and may well come in last."},
 }};
 

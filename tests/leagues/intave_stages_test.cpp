@@ -1,0 +1,212 @@
+// The Intermediate and Average stage rooms as the league objects make them:
+// race rules, respawn points on every crossing, the attributes left at their
+// defaults, and the tutorial pop-ups with their pages in both languages.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/colours.h"
+#include "engine/named_fields.h"
+#include "engine/runtime.h"
+#include "leagues/average_table.h"
+#include "leagues/intermediate_table.h"
+#include "tests/leagues/league_world.h"
+#include "tests/support/panel_fit.h"
+
+namespace leagues::testing {
+namespace {
+
+using engine::Key;
+
+constexpr const char* kChegada = "obj_Chegada";
+
+struct Respawn {
+  int x, y, heading;
+};
+
+struct StageRow {
+  const char* name;
+  StageOf stage;
+  int racers, complex, dir, vencedor, pages;
+  std::optional<Respawn> respawn;
+};
+void PrintTo(const StageRow& r, std::ostream* os) {
+  *os << r.name;
+}
+
+constexpr int kDown = 1, kLeft = 2, kUp = 3, kRight = 4;
+
+const StageRow kRows[] = {
+    {"Int_01", {2, 1}, 4, 2, kRight, 1, 4, {}},
+    {"Int_02", {2, 2}, 8, 2, kUp, 1, 0, {}},
+    {"Int_03", {2, 3}, 4, 2, kUp, 1, 0, {}},
+    {"Int_04", {2, 4}, 8, 2, kUp, 1, 0, {}},
+    {"Int_05", {2, 5}, 4, 2, kUp, 1, 3, {}},
+    {"Int_06", {2, 6}, 4, 2, kUp, 1, 0, {}},
+    {"Int_07", {2, 7}, 4, 3, kRight, 1, 5, {}},
+    {"Int_08", {2, 8}, 8, 3, kDown, 1, 0, {}},
+    {"Int_09", {2, 9}, 8, 3, kDown, 1, 0, {}},
+    {"Int_10", {2, 10}, 8, 3, kDown, 1, 0, {}},
+    {"Ave_01", {3, 1}, 8, 3, kDown, 1, 0, {}},
+    {"Ave_02", {3, 2}, 4, 3, kUp, 1, 0, {}},
+    {"Ave_03", {3, 3}, 8, 3, kUp, 1, 0, {}},
+    {"Ave_04", {3, 4}, 8, 3, kRight, 1, 0, {}},
+    {"Ave_05", {3, 5}, 4, 3, kRight, 1, 0, {}},
+    {"Ave_06", {3, 6}, 4, 4, kLeft, 1, 3, Respawn{1074, 161, kLeft}},
+    {"Ave_07", {3, 7}, 4, 4, kUp, 1, 0, Respawn{131, 1263, kRight}},
+    {"Ave_08", {3, 8}, 4, 4, kUp, 1, 0, Respawn{141, 1375, kUp}},
+    {"Ave_09", {3, 9}, 8, 4, kLeft, 8, 3, Respawn{61, 655, kRight}},
+    {"Ave_10", {3, 10}, 8, 4, kUp, 1, 2, Respawn{309, 1444, kUp}},
+};
+
+class IntAveStage : public ::testing::TestWithParam<StageRow> {};
+
+TEST_P(IntAveStage, WritesItsRulesDevicesAndDefaults) {
+  const StageRow& r = GetParam();
+  LeagueWorld w(r.stage, {{"msgs", 1}});
+  EXPECT_EQ(w.get(kChegada, "choice"), r.stage.league);
+  EXPECT_EQ(w.get(kChegada, "complex"), r.complex);
+  EXPECT_EQ(w.get(kChegada, "dir"), r.dir);
+  EXPECT_EQ(w.get(kChegada, "vencedor"), r.vencedor);
+  EXPECT_EQ(w.get(kChegada, "decide"), 0) << "no points pool in these leagues";
+  EXPECT_EQ(w.get(kChegada, "decidePoints"), 0);
+  EXPECT_EQ(w.get(kChegada, "cont"), r.racers);
+  EXPECT_EQ(w.league().fase, r.stage.stage);
+  EXPECT_EQ(w.league().popUpState().limite, r.pages);
+  EXPECT_EQ(w.league().popUpState().post, 0) << "the flag is set: no pop-up";
+  EXPECT_EQ(w.get("obj_A", "pos_teleport"), 0);
+
+  // Attraction plays from level 3, caution from 4; intelligence and the
+  // learning threshold never leave their defaults here.
+  for (int k = 1; k <= r.racers; ++k) {
+    const std::string racer(common::colour(k).object);
+    EXPECT_GT(w.get(racer, "manSpeed"), 0) << racer;
+    if (r.complex < 3) EXPECT_EQ(w.get(racer, "manAtrat"), 10) << racer;
+    if (r.complex < 4) EXPECT_EQ(w.get(racer, "manCaut"), 0) << racer;
+    EXPECT_EQ(w.get(racer, "manInt"), 0) << racer;
+    EXPECT_EQ(w.get(racer, "limit"), 0) << racer;
+  }
+  for (int k = r.racers + 1; k <= 8; ++k)
+    EXPECT_EQ(w.rt().first(std::string(common::colour(k).object)), nullptr);
+
+  int crossings = 0;
+  for (engine::Instance* i : w.rt().instances()) {
+    if (i->kind().name != "obj_Pista") continue;
+    ++crossings;
+    ASSERT_TRUE(r.respawn) << "a crossing in a stage without a respawn point";
+    auto field = [&](const char* name) { return engine::readNumber(*i, name).value_or(-1); };
+    EXPECT_EQ(field("x_reborn"), r.respawn->x);
+    EXPECT_EQ(field("y_reborn"), r.respawn->y);
+    EXPECT_EQ(field("pos_reborn"), r.respawn->heading);
+    EXPECT_EQ(field("x_H"), r.respawn->x - 6);
+    EXPECT_EQ(field("y_H"), r.respawn->y - 6);
+  }
+  EXPECT_EQ(crossings > 0, r.respawn.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, IntAveStage, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One press or Enter a turn, alternating, from frame 2 on.
+std::vector<app::ScriptEvent> mixedTurns(int turns) {
+  std::vector<app::ScriptEvent> script;
+  for (int t = 0; t < turns; ++t) {
+    const long frame = 2 + 2 * t;
+    if (t % 2 == 0) {
+      script.push_back(app::ScriptEvent::press(frame, kEmptyScreen.x, kEmptyScreen.y));
+      script.push_back(app::ScriptEvent::release(frame + 1));
+    } else {
+      script.push_back(app::ScriptEvent::keyPress(frame, Key::Enter));
+    }
+  }
+  return script;
+}
+
+std::vector<StageRow> popUpStages() {
+  std::vector<StageRow> out;
+  for (const StageRow& r : kRows)
+    if (r.pages > 0) out.push_back(r);
+  return out;
+}
+
+class IntAvePopUp : public ::testing::TestWithParam<StageRow> {};
+
+TEST_P(IntAvePopUp, TurnsItsPagesSavesTheFlagAtTheLastAndClosesAfterIt) {
+  const StageRow& r = GetParam();
+  LeagueWorld w(r.stage, {{"msgs", 0}}, mixedTurns(r.pages));
+  EXPECT_EQ(w.league().popUpState().post, 1);
+  EXPECT_EQ(w.league().popUpState().message, 1);
+  EXPECT_EQ(w.file("msgs"), 0) << "no one-page pop-up here";
+  for (int turn = 1; turn <= r.pages; ++turn) {
+    w.frames(2);
+    const PopUpState& s = w.league().popUpState();
+    if (turn < r.pages) {
+      EXPECT_EQ(s.message, turn + 1);
+      EXPECT_EQ(w.file("msgs"), turn + 1 == r.pages ? 1 : 0) << "turn " << turn;
+      EXPECT_EQ(w.get(kChegada, "msgs"), turn + 1 == r.pages ? 1 : 0) << "turn " << turn;
+    } else {
+      EXPECT_EQ(s.post, 0) << "closes at turn " << r.pages;
+    }
+  }
+}
+
+// The text of each page as written, in code points.
+std::size_t length(std::string_view utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+TEST_P(IntAvePopUp, EveryPageKeepsToItsLeaguesLengthInBothLanguages) {
+  const StageRow& r = GetParam();
+  const std::size_t limit = r.stage.league == kIntermediateLeague ? 122 : 70;
+  const LeagueTable& t =
+      r.stage.league == kIntermediateLeague ? intermediateTable() : averageTable();
+  const PopUp& p = *t.stage(r.stage.stage)->popUp;
+  ASSERT_EQ(p.pageCount(), r.pages);
+  for (int page = 1; page <= p.pageCount(); ++page) {
+    for (auto lang : {common::Language::Portuguese, common::Language::English}) {
+      const std::string_view text = p.text(page, lang, PagerPath::Press);
+      EXPECT_FALSE(text.empty()) << "page " << page;
+      EXPECT_LE(length(text), limit) << "page " << page << ": " << text;
+      EXPECT_EQ(p.text(page, lang, PagerPath::Enter), text) << "one text for both paths";
+    }
+  }
+}
+
+// Each page as the game draws it lies inside the pop-up's panel.
+TEST_P(IntAvePopUp, EveryPageFitsThePanelAsDrawn) {
+  const StageRow& r = GetParam();
+  for (int idioma : {0, 1}) {
+    std::vector<app::ScriptEvent> script;
+    for (int t = 1; t < r.pages; ++t)
+      script.push_back(app::ScriptEvent::keyPress(2L * t, Key::Enter));
+    LeagueWorld w(r.stage, {{"msgs", 0}, {"idioma", idioma}}, script);
+    for (int page = 1; page <= r.pages; ++page) {
+      w.frames(page == 1 ? 1 : 2);
+      const std::string where =
+          "idioma " + std::to_string(idioma) + " page " + std::to_string(page);
+      ASSERT_EQ(w.league().popUpState().message, page) << where;
+      const testsupport::TextArea area =
+          testsupport::textAreaOf(w.game().lastDraws(), w.rt().sprites(), "spr_Post", 12);
+      int drawn = 0;
+      for (const engine::DrawCall& d : w.game().lastDraws()) {
+        if (d.layer != engine::Layer::Gui || d.type != engine::DrawCall::Type::Text ||
+            d.text != w.league().text)
+          continue;
+        ++drawn;
+        EXPECT_GE(testsupport::textTop(d), area.top) << where << ": " << d.text;
+        EXPECT_LE(testsupport::textBottom(d), area.bottom) << where << ": " << d.text;
+      }
+      EXPECT_EQ(drawn, 1) << where;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, IntAvePopUp, ::testing::ValuesIn(popUpStages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace leagues::testing
