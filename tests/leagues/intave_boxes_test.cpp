@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/colours.h"
-#include "tests/leagues/stage_race.h"
+#include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
 namespace {
@@ -84,14 +84,13 @@ class IntAveBoxes : public ::testing::TestWithParam<BoxCase> {};
 TEST_P(IntAveBoxes, LeaveEveryRacerWithWhatItsRowsMake) {
   const BoxCase& c = GetParam();
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    StagePlay play;
-    play.stage = c.stage;
-    play.racers = c.racers;
-    LeagueWorld w(c.stage, {{"msgs", 1}}, play.script(), seed);
+    StagePlan plan;
+    plan.racers = c.racers;
+    LeagueWorld w(c.stage, {{"msgs", 1}}, playStage(plan).events, seed);
     w.frames(1);
     std::vector<Record> drawn;
     for (int k = 1; k <= c.racers; ++k) drawn.push_back(recordOf(w, k));
-    ASSERT_GT(raceToTheEnd(w, 30L * 400).frame, 0) << "seed " << seed;
+    ASSERT_TRUE(raceToTheEnd(w, 30L * 400).ended) << "seed " << seed;
     for (int k = 1; k <= c.racers; ++k) {
       const Record after = recordOf(w, k);
       const Record& d = drawn[k - 1];

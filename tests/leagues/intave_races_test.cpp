@@ -9,7 +9,7 @@
 #include "frontend/leagues.h"
 #include "leagues/average_table.h"
 #include "leagues/intermediate_table.h"
-#include "tests/leagues/stage_race.h"
+#include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
 namespace {
@@ -34,13 +34,21 @@ std::map<std::string, double> frontierIni(StageOf s) {
   return {{"msgs", 0}, {"currentFase", globalStage(s)}, {"rank", kRank}};
 }
 
-StagePlay playOf(StageOf s) {
+StagePlan planOf(StageOf s) {
   const StageTable& t = *tableOf(s.league).stage(s.stage);
-  StagePlay p;
-  p.stage = s;
+  StagePlan p;
   p.pages = t.popUp ? t.popUp->pageCount() : 0;
   p.racers = t.draws.racers;
+  p.level = t.rules.complex;
   return p;
+}
+
+// The plan's script, and one key after the race has ended.
+std::vector<app::ScriptEvent> scriptOf(const StagePlan& plan, long keyFrame = 0,
+                                       Key key = Key::Enter) {
+  std::vector<app::ScriptEvent> events = playStage(plan).events;
+  if (keyFrame) events.push_back(app::ScriptEvent::keyPress(keyFrame, key));
+  return events;
 }
 
 std::string nameOf(StageOf s) {
@@ -59,25 +67,24 @@ class IntAveRace : public ::testing::TestWithParam<StageSeed> {};
 TEST_P(IntAveRace, EveryRacerGetsOutTheBetIsJudgedAndTheWayOutIsWritten) {
   const auto [s, seed] = GetParam();
   const frontend::League& league = frontend::league(s.league);
-  StagePlay play = playOf(s);
+  const StagePlan plan = planOf(s);
   RaceEnd end;
   {
-    LeagueWorld w(s, frontierIni(s), play.script(), seed);
+    LeagueWorld w(s, frontierIni(s), scriptOf(plan), seed);
     end = raceToTheEnd(w, kCap);
+    EXPECT_EQ(w.get("obj_Chegada", "manChoice"), 1);
   }
-  ASSERT_GT(end.frame, 0) << "still running";
-  EXPECT_EQ(end.manChoice, 1);
-  EXPECT_EQ(static_cast<int>(end.places.size()), play.racers);
+  ASSERT_TRUE(end.ended) << "still running";
+  EXPECT_EQ(static_cast<int>(end.places.size()), plan.racers);
   for (std::size_t k = 0; k < end.places.size(); ++k)
     EXPECT_GT(end.places[k], 0) << "racer " << k + 1 << " never got out";
-  EXPECT_EQ(end.vitoria, end.winner == 1 ? 1 : 0) << "RED, bet on, decides the bet";
+  EXPECT_EQ(end.won, end.winner == 1) << "RED, bet on, decides the bet";
 
   // The same run again, leaving by the key the result calls for.
-  play.keyFrame = end.frame + 1;
-  play.key = end.vitoria ? Key::Enter : Key::Space;
-  LeagueWorld w(s, frontierIni(s), play.script(), seed);
-  w.frames(static_cast<int>(end.frame) + 1);
-  if (end.vitoria) {
+  LeagueWorld w(s, frontierIni(s),
+                scriptOf(plan, end.frames + 1, end.won ? Key::Enter : Key::Space), seed);
+  w.frames(static_cast<int>(end.frames) + 1);
+  if (end.won) {
     EXPECT_EQ(w.rt().roomName(), "room_SelectFases");
     EXPECT_EQ(w.file("currentFase"), globalStage(s) + 1) << "the next stage unlocks";
     EXPECT_EQ(w.file("rank"), kRank) << "a win never changes the score";
@@ -95,7 +102,7 @@ TEST_P(IntAveRace, EveryRacerGetsOutTheBetIsJudgedAndTheWayOutIsWritten) {
     EXPECT_EQ(w.roomBuilds(), 2) << "Space builds the room again";
     EXPECT_EQ(w.file("rank"), kRank - penalty) << "a lost frontier costs points";
     EXPECT_EQ(w.file("currentFase"), globalStage(s));
-    EXPECT_EQ(w.file("msgs"), play.pages > 0 ? 1 : 0) << "Space leaves the flag";
+    EXPECT_EQ(w.file("msgs"), plan.pages > 0 ? 1 : 0) << "Space leaves the flag";
     EXPECT_EQ(w.file("contador"), 1 + w.rt().count(w.rt().kindId("obj_Blitz")))
         << "officers numbered from 1";
     EXPECT_EQ(w.file("quant"), 1 + w.rt().count(w.rt().kindId("obj_Mix")))
@@ -121,17 +128,16 @@ INSTANTIATE_TEST_SUITE_P(Stages, IntAveRace, ::testing::ValuesIn(intAndAveRaces(
 // continuation, to the Average league's first stage.
 TEST(IntAveContinuation, WinningIntermediateTenEntersAverageOne) {
   const StageOf s{kIntermediateLeague, 10};
-  StagePlay play = playOf(s);
+  StagePlan plan = planOf(s);
   RaceEnd probe;
   {
-    LeagueWorld w(s, frontierIni(s), play.script(), 3);
+    LeagueWorld w(s, frontierIni(s), scriptOf(plan), 3);
     probe = raceToTheEnd(w, kCap);
   }
-  ASSERT_GT(probe.frame, 0);
-  play.colour = probe.winner;
-  play.keyFrame = probe.frame + 1;
-  LeagueWorld w(s, frontierIni(s), play.script(), 3);
-  w.frames(static_cast<int>(probe.frame));
+  ASSERT_TRUE(probe.ended);
+  plan.colour = probe.winner;
+  LeagueWorld w(s, frontierIni(s), scriptOf(plan, probe.frames + 1), 3);
+  w.frames(static_cast<int>(probe.frames));
   ASSERT_EQ(w.get("obj_Chegada", "vitoria"), 1) << "the same run, bet on its winner";
   w.frames(1);
   EXPECT_EQ(w.rt().roomName(), "room_SelectFases");

@@ -83,8 +83,12 @@ TEST_P(IntAveStage, WritesItsRulesDevicesAndDefaults) {
   for (int k = 1; k <= r.racers; ++k) {
     const std::string racer(common::colour(k).object);
     EXPECT_GT(w.get(racer, "manSpeed"), 0) << racer;
-    if (r.complex < 3) EXPECT_EQ(w.get(racer, "manAtrat"), 10) << racer;
-    if (r.complex < 4) EXPECT_EQ(w.get(racer, "manCaut"), 0) << racer;
+    if (r.complex < 3) {
+      EXPECT_EQ(w.get(racer, "manAtrat"), 10) << racer;
+    }
+    if (r.complex < 4) {
+      EXPECT_EQ(w.get(racer, "manCaut"), 0) << racer;
+    }
     EXPECT_EQ(w.get(racer, "manInt"), 0) << racer;
     EXPECT_EQ(w.get(racer, "limit"), 0) << racer;
   }

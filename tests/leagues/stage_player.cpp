@@ -1,7 +1,9 @@
 #include "tests/leagues/stage_player.h"
 
+#include "common/colours.h"
 #include "race/decide_editor.h"
 #include "race/obj_chegada.h"
+#include "race/slot_layout.h"
 
 namespace leagues::testing {
 namespace {
@@ -55,8 +57,8 @@ StageScript playStage(const StagePlan& plan) {
   for (int i = 0; i < plan.pages; ++i) s.enter();
   // The press that closes a pop-up is ignored by the race in its frame.
   s.frame += 2;
-  const Point slot = redSlot(plan.racers);
-  s.press(slot.x, slot.y);
+  for (const race::RacerSlot& slot : race::slotsFor(plan.racers))
+    if (slot.colour == plan.colour) s.press(slot.ballX, slot.ballY);
   if (plan.decide) spendThePool(s, plan.level);
   const long start = s.frame;
   s.press(kStartButton.x, kStartButton.y);
@@ -73,6 +75,12 @@ RaceEnd raceToTheEnd(LeagueWorld& w, long cap) {
       for (int p = 1; p <= race::ObjChegada::kPlaces; ++p) end.deaths += c->dead[p];
       end.vencedor = c->vencedor;
       end.won = c->vitoria == 1;
+      for (int k = 1; k <= c->cont; ++k) {
+        const std::string word(common::colour(k).word);
+        if (c->ordem[c->vencedor] == word) end.winner = k;
+        end.places.push_back(
+            static_cast<int>(w.get(std::string(common::colour(k).object), "colocacao")));
+      }
       return end;
     }
     if (!w.frames(1)) break;

@@ -8,7 +8,8 @@
 namespace leagues::testing {
 
 // What a player does to start a stage, as a script: pages the tutorial
-// pop-up away with Enter, bets on RED and, in a stage with a points pool,
+// pop-up away with Enter, bets on a racer (RED unless told) and, in a stage
+// with a points pool,
 // opens the points editor, spends the whole pool and confirms, then presses
 // Start.
 struct StagePlan {
@@ -16,6 +17,7 @@ struct StagePlan {
   int racers = 8;  // the layout of the racer slots
   int level = 1;   // attribute level: the editor's rows
   bool decide = false;
+  int colour = 1;  // the racer bet on
 };
 struct StageScript {
   std::vector<app::ScriptEvent> events;
@@ -30,6 +32,8 @@ struct RaceEnd {
   int deaths = 0;
   int vencedor = 0;
   bool won = false;
+  int winner = 0;           // colour index of the racer in the winning place
+  std::vector<int> places;  // every racer's place, by colour index from 1
 };
 // Runs the stage until its race ends, at most `cap` frames.
 RaceEnd raceToTheEnd(LeagueWorld& w, long cap);
