@@ -1,0 +1,189 @@
+// Every Semiprofessional and Professional stage room as the selection screen
+// enters it: what its league object wrote on the race controller and on every
+// device, the exits its elbow hands to racers arriving one after another, and
+// its pop-up's pages and tutorial flag.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/colours.h"
+#include "devices/elbow_rules.h"
+#include "engine/named_fields.h"
+#include "leagues/professional_table.h"
+#include "leagues/semiprofessional_table.h"
+#include "tests/leagues/league_world.h"
+
+namespace leagues::testing {
+namespace {
+
+struct StageCase {
+  const char* name;
+  StageOf stage;
+  int racers;
+  int dir, vencedor, pool;
+  int x, y, heading;  // respawn point; the marker stands 6 up and 6 left of it
+  int mode, caso;     // elbow 1; 0: the stage has none
+  bool mais;
+  std::vector<int> exits;  // handed to the first racers to arrive, one a frame
+  int teleport;            // exit heading, 0: none written
+  int pages;               // 0: no pop-up
+};
+void PrintTo(const StageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+constexpr int kSemi = kSemiprofessionalLeague, kPro = kProfessionalLeague;
+
+StageCase semi(const char* name, int stage, int dir, int vencedor, int pool, int x, int y,
+               int heading, int pages) {
+  return {name, {kSemi, stage}, 8, dir, vencedor, pool, x, y, heading, 0, 0, false, {}, 0, pages};
+}
+
+const std::vector<StageCase> kCases{
+    semi("Semi_01", 1, 4, 1, 0, 80, 202, 4, 1),
+    semi("Semi_02", 2, 4, 1, 0, 72, 480, 4, 0),
+    semi("Semi_03", 3, 4, 8, 0, 72, 480, 4, 0),
+    semi("Semi_04", 4, 4, 1, 20, 72, 480, 4, 2),
+    semi("Semi_05", 5, 4, 1, 0, 67, 209, 1, 0),
+    semi("Semi_06", 6, 4, 1, 0, 582, 519, 4, 0),
+    semi("Semi_07", 7, 2, 8, 35, 61, 655, 4, 2),
+    semi("Semi_08", 8, 1, 1, 0, 675, 136, 1, 0),
+    semi("Semi_09", 9, 4, 1, 0, 72, 450, 4, 0),
+    semi("Semi_10", 10, 1, 1, 0, 696, 114, 1, 0),
+    {"Pro_01", {kPro, 1}, 4, 3, 1, 0, 580, 1107, 3, 1, 2, false, {2, 4, 3, 2}, 0, 4},
+    {"Pro_02", {kPro, 2}, 4, 3, 1, 0, 332, 1487, 3, 1, 2, false, {2, 4, 3, 2}, 0, 0},
+    {"Pro_03", {kPro, 3}, 8, 3, 8, 0, 332, 1487, 3, 1, 4, true, {4, 2, 3, 4}, 0, 0},
+    {"Pro_04", {kPro, 4}, 4, 3, 1, 0, 76, 1203, 4, 1, 4, true, {4, 2, 3, 4}, 0, 0},
+    {"Pro_05", {kPro, 5}, 8, 4, 1, 0, 646, 145, 1, 2, 1, true, {1, 3, 4, 1}, 0, 0},
+    {"Pro_06", {kPro, 6}, 8, 3, 1, 0, 86, 694, 4, 2, 1, false, {1, 4, 3, 1}, 0, 0},
+    {"Pro_07", {kPro, 7}, 8, 3, 1, 15, 86, 694, 4, 2, 1, false, {1, 4, 3, 1}, 0, 0},
+    {"Pro_08", {kPro, 8}, 8, 3, 1, 0, 720, 706, 3, 1, 2, false, {2, 4, 3, 2}, 0, 1},
+    {"Pro_09", {kPro, 9}, 8, 3, 8, 0, 720, 706, 3, 1, 2, false, {2, 4, 3, 2}, 0, 0},
+    {"Pro_10", {kPro, 10}, 8, 3, 1, 15, 491, 591, 4, 1, 3, false, {3, 2, 4, 3}, 4, 2},
+};
+
+std::vector<engine::Instance*> all(engine::Runtime& rt, std::string_view kind) {
+  std::vector<engine::Instance*> out;
+  for (engine::Instance* i : rt.instances())
+    if (i->is(kind)) out.push_back(i);
+  return out;
+}
+
+double field(engine::Instance* i, std::string_view name, int index = -1) {
+  return engine::readNumber(*i, name, index).value_or(-1);
+}
+
+class UpperStage : public ::testing::TestWithParam<StageCase> {};
+
+TEST_P(UpperStage, RulesRacersAndPoolAreTheStages) {
+  const StageCase& c = GetParam();
+  LeagueWorld w(c.stage, {{"msgs", 1}, {"choice", 2}});
+  EXPECT_EQ(w.get("obj_Chegada", "choice"), c.stage.league) << "whatever league the file named";
+  EXPECT_EQ(w.get("obj_Chegada", "complex"), 4);
+  EXPECT_EQ(w.get("obj_Chegada", "dir"), c.dir);
+  EXPECT_EQ(w.get("obj_Chegada", "vencedor"), c.vencedor);
+  EXPECT_EQ(w.get("obj_Chegada", "decide"), c.pool > 0 ? 1 : 0);
+  EXPECT_EQ(w.get("obj_Chegada", "decidePoints"), c.pool);
+  EXPECT_EQ(w.get("obj_Chegada", "cont"), c.racers);
+  EXPECT_EQ(w.league().kindName(), c.stage.league == kSemi ? "obj_Semi" : "obj_Pro");
+  for (int k = 1; k <= c.racers; ++k) {
+    const std::string racer(common::colour(k).object);
+    EXPECT_GE(w.get(racer, "manSpeed"), 3) << racer;
+    EXPECT_GE(w.get(racer, "manFoco"), 1) << racer;
+    EXPECT_GE(w.get(racer, "manCaut"), 1) << racer;
+    EXPECT_EQ(w.get(racer, "manInt"), 0) << racer << ": intelligence stays out";
+    EXPECT_EQ(w.get(racer, "limit"), 0) << racer;
+  }
+}
+
+TEST_P(UpperStage, EveryDeviceHoldsTheStagesSettings) {
+  const StageCase& c = GetParam();
+  LeagueWorld w(c.stage, {{"msgs", 1}});
+  const std::vector<engine::Instance*> crossings = all(w.rt(), "obj_Pista");
+  ASSERT_FALSE(crossings.empty()) << "every stage has a road crossing";
+  for (engine::Instance* p : crossings) {
+    EXPECT_EQ(field(p, "x_reborn"), c.x);
+    EXPECT_EQ(field(p, "y_reborn"), c.y);
+    EXPECT_EQ(field(p, "pos_reborn"), c.heading);
+    EXPECT_EQ(field(p, "x_H"), c.x - 6);
+    EXPECT_EQ(field(p, "y_H"), c.y - 6);
+  }
+  const std::vector<engine::Instance*> elbows = all(w.rt(), "obj_Cannon");
+  ASSERT_EQ(elbows.size(), c.mode == 0 ? 0u : 1u);
+  for (engine::Instance* e : elbows) {
+    EXPECT_EQ(field(e, "mode", 1), c.mode);
+    EXPECT_EQ(field(e, "caso", 1), c.caso);
+    EXPECT_EQ(field(e, "mais", 1), c.mais ? 1 : 0);
+    EXPECT_EQ(field(e, "menos", 1), c.mais ? 0 : 1);
+    EXPECT_EQ(field(e, "mode", 2), 0) << "no row but row 1";
+  }
+  const std::vector<engine::Instance*> entrances = all(w.rt(), "obj_A");
+  EXPECT_EQ(entrances.empty(), c.teleport == 0) << "teleport squares only where a heading is";
+  for (engine::Instance* a : entrances) EXPECT_EQ(field(a, "pos_teleport"), c.teleport);
+}
+
+// Racers reach the room's own elbow one frame after another, coming in
+// through its way in, and leave by the exits in turn.
+TEST_P(UpperStage, TheElbowHandsOutItsExitsInOrderOfArrival) {
+  const StageCase& c = GetParam();
+  if (c.mode == 0) GTEST_SKIP() << "no elbow in this stage";
+  LeagueWorld w(c.stage, {{"msgs", 1}});
+  w.frames(1);
+  engine::Instance* elbow = all(w.rt(), "obj_Cannon").at(0);
+  const std::vector<engine::Instance*> red = all(w.rt(), "obj_BolaVermelha");
+  engine::Instance& racer = *red.at(0);
+  const engine::KindFields fields(w.rt(), "obj_BolaVermelha");
+  for (std::size_t n = 0; n < c.exits.size(); ++n) {
+    racer.setPosition(elbow->x, elbow->y);
+    fields.set("manColision", 0);
+    fields.set("test", 0);
+    fields.set("pos", devices::oppositeSide(c.mode));
+    w.frames(1);
+    EXPECT_EQ(w.get("obj_BolaVermelha", "pos"), c.exits[n]) << "racer " << n + 1;
+    EXPECT_NE(w.get("obj_BolaVermelha", "pos"), c.mode) << "the way in is never an exit";
+  }
+}
+
+// Page 1 at once while the flag is clear; the flag is saved as the last page
+// shows, by a press or Enter alike, and the next turn closes the pop-up.
+TEST_P(UpperStage, PopUpSavesTheFlagAtItsLastPage) {
+  const StageCase& c = GetParam();
+  LeagueWorld set(c.stage, {{"msgs", 1}});
+  EXPECT_EQ(set.league().popUpState().post, 0);
+  EXPECT_EQ(set.league().popUpState().limite, c.pages);
+  EXPECT_EQ(set.league().text, "");
+  if (c.pages == 0) return;
+
+  std::vector<app::ScriptEvent> turns;
+  for (int t = 0; t < c.pages; ++t) {
+    const long frame = 3 + 3 * t;
+    if (t % 2 == 0) {
+      turns.push_back(app::ScriptEvent::keyPress(frame, engine::Key::Enter));
+    } else {
+      turns.push_back(app::ScriptEvent::press(frame, kEmptyScreen.x, kEmptyScreen.y));
+      turns.push_back(app::ScriptEvent::release(frame + 1));
+    }
+  }
+  LeagueWorld clear(c.stage, {{"msgs", 0}}, turns);
+  const PopUpState& p = clear.league().popUpState();
+  EXPECT_EQ(p.post, 1);
+  EXPECT_EQ(p.message, 1);
+  EXPECT_FALSE(clear.league().text.empty());
+  EXPECT_EQ(clear.file("msgs"), c.pages == 1 ? 1 : 0) << "a one-page pop-up is read at once";
+  for (int page = 2; page <= c.pages; ++page) {
+    clear.frames(3);
+    EXPECT_EQ(p.message, page);
+    EXPECT_EQ(clear.file("msgs"), page == c.pages ? 1 : 0) << "page " << page;
+    EXPECT_EQ(clear.get("obj_Chegada", "msgs"), page == c.pages ? 1 : 0) << "page " << page;
+  }
+  clear.frames(3);
+  EXPECT_EQ(p.post, 0) << "the turn after the last page closes it";
+  EXPECT_EQ(clear.file("msgs"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, UpperStage, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace leagues::testing
