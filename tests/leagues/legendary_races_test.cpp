@@ -89,6 +89,34 @@ TEST(LegendaryRace, DeathsLowerTheWinningPlaceToTheLastArrival) {
   FAIL() << "no race of stage 7 with two deaths in 20 seeds";
 }
 
+// Stage 7's pop-up read to its end saves the flag; a won race and the
+// results screen's Next clear it again, so stage 8 opens its own pop-up.
+TEST(LegendaryRace, AfterStageSevensPopUpAWinGoesOnToStageEightsPopUp) {
+  constexpr double kNextX = 700, kNextY = 615;  // the English results screen's Next
+  const StageScript script = playStage(planOf(7));
+  long endFrame = 0;
+  std::uint64_t seed = 1;
+  for (; seed <= 40 && endFrame == 0; ++seed) {
+    LeagueWorld w(StageOf{kLegendaryLeague, 7}, {{"msgs", 0}}, script.events, seed);
+    const RaceEnd end = raceToTheEnd(w, kFrameCap);
+    if (end.ended && end.won) endFrame = end.frames;
+  }
+  ASSERT_GT(endFrame, 0) << "RED wins no race of stage 7 in 40 seeds";
+
+  std::vector<app::ScriptEvent> events = script.events;
+  events.push_back(app::ScriptEvent::press(endFrame + 2, kNextX, kNextY));
+  events.push_back(app::ScriptEvent::release(endFrame + 3));
+  LeagueWorld w(StageOf{kLegendaryLeague, 7}, {{"msgs", 0}}, events, seed - 1);
+  w.frames(static_cast<int>(endFrame));
+  EXPECT_EQ(w.file("msgs"), 1) << "the pop-up's last page saved the flag";
+  for (int f = 0; f < 10 && w.rt().roomName() != "room_Leg_08"; ++f) w.frames(1);
+  ASSERT_EQ(w.rt().roomName(), "room_Leg_08");
+  EXPECT_EQ(w.file("fase_legendary"), 8);
+  EXPECT_EQ(w.file("msgs"), 0);
+  EXPECT_EQ(w.league().popUpState().post, 1);
+  EXPECT_EQ(w.league().popUpState().limite, 4);
+}
+
 std::vector<RaceCase> allRaces() {
   std::vector<RaceCase> out;
   for (int stage = 1; stage <= kStages; ++stage)

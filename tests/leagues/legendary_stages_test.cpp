@@ -172,13 +172,26 @@ TEST_P(LegendaryStage, EveryDeviceHoldsTheStagesSettings) {
   }
 }
 
-// The rows, stepped by the elbow's own rule, give the exits in turn.
+// Racers reach each elbow of the room one frame after another, coming in
+// through its way in, and leave by its exits in turn.
 TEST_P(LegendaryStage, ElbowsHandOutTheirExitsInOrderOfArrival) {
-  for (const Elbow& e : GetParam().elbows) {
-    int exit = e.caso;
+  const StageCase& c = GetParam();
+  LeagueWorld w(StageOf{kLegendaryLeague, c.stage}, {{"msgs", 1}});
+  w.frames(1);
+  const std::vector<engine::Instance*> elbows = all(w.rt(), "obj_Cannon");
+  ASSERT_EQ(elbows.size(), c.elbows.size());
+  engine::Instance& racer = *all(w.rt(), "obj_BolaVermelha").at(0);
+  const engine::KindFields red(w.rt(), "obj_BolaVermelha");
+  for (std::size_t k = 0; k < elbows.size(); ++k) {
+    const Elbow& e = c.elbows[k];
     for (std::size_t n = 0; n < e.exits.size(); ++n) {
-      EXPECT_EQ(exit, e.exits[n]) << "racer " << n + 1;
-      exit = devices::nextElbowExit(e.mode, exit, e.mais);
+      racer.setPosition(elbows[k]->x, elbows[k]->y);
+      red.set("manColision", 0);
+      red.set("test", 0);
+      red.set("pos", devices::oppositeSide(e.mode));
+      w.frames(1);
+      EXPECT_EQ(red.get("pos"), e.exits[n]) << "elbow " << k + 1 << ", racer " << n + 1;
+      EXPECT_NE(red.get("pos"), e.mode) << "the way in is never an exit";
     }
   }
 }
