@@ -19,8 +19,8 @@ constexpr std::array<PopUpPage, 2> kStage4{{
 }};
 
 constexpr std::array<PopUpPage, 2> kStage7{{
-    {"Conhece este labirinto? É o da fase 9 da liga Média, visto de novo.",
-     "Know this maze? It is the one of the Average league's stage 9, again."},
+    {"Parece familiar? Este é o labirinto da fase 9 da liga Média.",
+     "Look familiar? This is the maze of stage 9 of the Average league."},
     {"Mas agora vence a última a chegar. Gaste bem os seus 35 pontos!",
      "But now the last ball in wins. Spend your 35 points wisely!"},
 }};
