@@ -204,6 +204,12 @@ RoomData RoomLibrary::load(std::string_view name) const {
   return room;
 }
 
+std::optional<std::filesystem::path> RoomLibrary::fileOf(std::string_view name) const {
+  std::vector<std::filesystem::path> files = roomFiles(name);
+  if (made_.count(name) || files.size() != 1) return std::nullopt;
+  return files.front();
+}
+
 std::vector<std::string> RoomLibrary::names() const {
   std::vector<std::string> out;
   for (const auto& [name, room] : made_) out.push_back(name);

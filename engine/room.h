@@ -59,6 +59,9 @@ class RoomLibrary {
   // Loads the room; throws std::runtime_error naming the file on a bad file.
   RoomData load(std::string_view name) const;
   std::vector<std::string> names() const;  // sorted
+  // The one file that holds the room; none for a room made in code, or one
+  // that no file or several hold.
+  std::optional<std::filesystem::path> fileOf(std::string_view name) const;
 
  private:
   std::map<std::string, Format, std::less<>> formats_;

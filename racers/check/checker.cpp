@@ -3,9 +3,24 @@
 
 #include "racers/check/probe.h"
 #include "racers/check/room_graph.h"
+#include "racers/check/route_check.h"
+#include "racers/maze/maze_loader.h"
 #include "racers/register.h"
 
 namespace racers {
+namespace {
+
+// What the room alone does not tell: the start heading and the elbows' ways
+// in, from the maze file the room is built from.
+void addDeclarations(maze::Maze& graph, const engine::RoomLibrary& rooms, const std::string& name) {
+  std::optional<std::filesystem::path> file = rooms.fileOf(name);
+  if (!file || file->extension() != ".maze") return;
+  maze::Maze declared = maze::forRoom(readMazeFile(*file), name);
+  graph.startHeading = declared.startHeading;
+  graph.elbows = declared.elbows;
+}
+
+}  // namespace
 
 int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out) {
   int broken = 0;
@@ -14,7 +29,10 @@ int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out) {
       engine::RoomData room = rooms.load(name);
       std::optional<maze::Maze> graph = check::mazeOf(room);
       if (!graph) continue;  // not a stage maze
-      for (const check::Fault& f : check::probeRoom(room, *graph)) {
+      addDeclarations(*graph, rooms, name);
+      std::vector<check::Fault> faults = check::proveRoutes(*graph);
+      for (const check::Fault& f : check::probeRoom(room, *graph)) faults.push_back(f);
+      for (const check::Fault& f : faults) {
         out << name << ": " << maze::describe(f.cell) << ": " << check::ruleName(f.rule) << ": "
             << f.what << "\n";
         ++broken;

@@ -40,6 +40,11 @@ struct Run {
   int heading = 0, speed = 0;
   double offset = 0;
   int exit = 0;  // the exit it is sent through at `to`; 0: as the cell sends it
+  // A racer put down in `from` by a device, at this point, rather than sent
+  // along the link from it.
+  std::optional<std::pair<double, double>> putAt;
+  bool latched = true;
+  const char* putBy = nullptr;
   bool reachedTo = false, decidedAtTo = false, done = false;
   int decider = -1;               // the decision that set the latch since the last clear
   std::vector<Contact> contacts;  // of the current frame
@@ -111,19 +116,44 @@ class Prober {
     for (int row = 0; row < m_.rows; ++row)
       for (int col = 0; col < m_.cols; ++col)
         for (int h = 1; h <= 4; ++h)
-          if (auto to = maze::neighbour(m_, {col, row}, h))
-            for (int v = 1; v <= kMaxSpeed; ++v)
-              for (double o : kOffsets)
-                for (int exit : exitsToTry(*to, h)) {
-                  Run run;
-                  run.from = {col, row};
-                  run.to = *to;
-                  run.heading = h;
-                  run.speed = v;
-                  run.offset = o;
-                  run.exit = exit;
-                  runs_.push_back(std::move(run));
-                }
+          if (auto to = maze::neighbour(m_, {col, row}, h)) addRuns({col, row}, *to, h, Run{});
+    if (m_.respawnPoint && maze::find(m_, maze::CellType::Crossing))
+      planPutDown(*m_.respawnPoint, m_.respawnHeading, true, "the respawn point");
+    for (const engine::InstanceSpec& i : room_.instances)
+      if (i.kind == "obj_B" && maze::find(m_, maze::CellType::TeleportIn)) {
+        planPutDown({i.x, i.y}, teleportHeading(), false, "the teleport exit");
+        break;
+      }
+  }
+
+  // Run-over racers are put down latched, as the crossing leaves them;
+  // teleported ones as they were when they jumped, past a cell reset.
+  void planPutDown(std::pair<double, double> at, int heading, bool latched, const char* by) {
+    std::optional<CellRef> from = geo::cellAt(m_, at.first, at.second);
+    if (!from || !m_.at(from->col, from->row) || heading < 1 || heading > 4) return;
+    std::optional<CellRef> to = maze::neighbour(m_, *from, heading);
+    if (!to) return;  // the route proof names it
+    Run like;
+    like.putAt = at;
+    like.latched = latched;
+    like.putBy = by;
+    addRuns(*from, *to, heading, like);
+  }
+
+  // One run at every speed, offset and exit of the cell it comes to.
+  void addRuns(CellRef from, CellRef to, int heading, const Run& like) {
+    for (int v = 1; v <= kMaxSpeed; ++v)
+      for (double o : kOffsets)
+        for (int exit : exitsToTry(to, heading)) {
+          Run run = like;
+          run.from = from;
+          run.to = to;
+          run.heading = heading;
+          run.speed = v;
+          run.offset = o;
+          run.exit = exit;
+          runs_.push_back(std::move(run));
+        }
   }
 
   std::vector<int> exitsToTry(CellRef to, int heading) const {
@@ -177,7 +207,8 @@ class Prober {
       // Just past the cell it leaves, clear of that cell's zone and bridge
       // cells but before the link's cell reset, latched as after a decision.
       geo::Rect band = geo::linkBand(m_, r.from, r.heading, {9, 33});
-      double x = (band.left + band.right) / 2, y = (band.top + band.bottom) / 2;
+      auto [x, y] =
+          r.putAt.value_or(std::pair{(band.left + band.right) / 2, (band.top + band.bottom) / 2});
       (r.heading == common::kDown || r.heading == common::kUp ? x : y) += r.offset;
       probe.instances.push_back({std::string(common::colour(int(k % 8) + 1).object),
                                  x,
@@ -185,7 +216,7 @@ class Prober {
                                  {{"manSpeed", std::to_string(r.speed)},
                                   {"manLucky", "1000"},
                                   {"manFoco", "1000"},
-                                  {"manColision", "1"},
+                                  {"manColision", r.latched ? "1" : "0"},
                                   {"visible", "0"}}});
     }
     for (engine::InstanceSpec& i : probe.instances)
@@ -395,8 +426,10 @@ class Prober {
     if (!reported_.insert({cell.col, cell.row, int(rule), what}).second) return;
     faults_.push_back(
         {cell, rule,
-         what + " (from " + maze::describe(r.from) + " heading " + maze::headingWord(r.heading) +
-             ", speed " + std::to_string(r.speed) + ", offset " + std::to_string(int(r.offset)) +
+         what + " (" +
+             (r.putBy ? "put down at " + std::string(r.putBy) : "from " + maze::describe(r.from)) +
+             " heading " + maze::headingWord(r.heading) + ", speed " + std::to_string(r.speed) +
+             ", offset " + std::to_string(int(r.offset)) +
              (r.exit ? ", out " + std::string(maze::headingWord(r.exit)) : "") + ")"});
   }
 
@@ -435,6 +468,14 @@ std::string ruleName(Rule rule) {
       return "racers stay inside the corridors";
     case Rule::ReachesNextCell:
       return "racers get through every cell";
+    case Rule::RespawnLeadsOn:
+      return "the respawn point leads on";
+    case Rule::ElbowWayIn:
+      return "racers come into an elbow only through its way in";
+    case Rule::ElbowExitsLeadOn:
+      return "every exit of an elbow leads on";
+    case Rule::TeleportLeadsOn:
+      return "the teleport exit leads on";
   }
   return "?";
 }

@@ -18,6 +18,10 @@ enum class Rule {
   OneMarkerPerFamily,      // never two preferred, second or heading markers that differ at once
   InsideCorridors,         // racers never overlap a wall
   ReachesNextCell,         // every racer gets through its cell
+  RespawnLeadsOn,          // racers put down at the respawn point go on to the finish
+  ElbowWayIn,        // racers come into an elbow through its way in, never back through an exit
+  ElbowExitsLeadOn,  // every exit of an elbow goes on to the finish
+  TeleportLeadsOn,   // racers leaving the teleport exit go on to the finish
 };
 std::string ruleName(Rule rule);
 
@@ -29,8 +33,9 @@ struct Fault {
 
 // Runs racers along every link of the room, both ways, at every speed from 1
 // to 12 pixels per frame and at offsets across the corridor, through every
-// exit of each cell they reach, and reports each rule broken (once per cell,
-// rule and kind of fault).
+// exit of each cell they reach, and from where racers are put down (the
+// respawn point, the teleport exit) into the next cell, and reports each rule
+// broken (once per cell, rule and kind of fault).
 std::vector<Fault> probeRoom(const engine::RoomData& room, const maze::Maze& graph);
 
 }  // namespace racers::check

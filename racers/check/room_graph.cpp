@@ -23,15 +23,6 @@ geo::Rect wallRect(const engine::InstanceSpec& w) {
           w.y + geo::kLogicSprite * setting(w, "yscale", 1)};
 }
 
-// The cell whose square holds the point, if any.
-std::optional<maze::CellRef> cellAt(const maze::Maze& m, double x, double y) {
-  std::optional<maze::CellRef> c = geo::squareAt(m, x, y);
-  if (!c) return std::nullopt;
-  geo::Rect cell = geo::cellRect(m, *c);
-  if (x < cell.left || x >= cell.right || y < cell.top || y >= cell.bottom) return std::nullopt;
-  return c;
-}
-
 // The grid's offset, from the finish line at the centre of its cell.
 int offset(double centre) {
   return static_cast<int>(std::lround(centre - geo::kPitch / 2)) % static_cast<int>(geo::kPitch);
@@ -50,7 +41,7 @@ const std::map<std::string, CellType>& kindsByName() {
 
 void markCells(maze::Maze& m, const engine::RoomData& room) {
   auto mark = [&](double x, double y, CellType type) {
-    if (auto c = cellAt(m, x, y))
+    if (auto c = geo::cellAt(m, x, y))
       if (auto& cell = m.cells[c->row * m.cols + c->col]) cell->type = type;
   };
   for (const engine::InstanceSpec& i : room.instances) {
@@ -60,8 +51,11 @@ void markCells(maze::Maze& m, const engine::RoomData& room) {
     if (i.kind.starts_with("obj_Bola")) mark(i.x, i.y, CellType::Start);
     if (i.kind == "obj_BridgeDeck")
       mark(x, y, setting(i, "angle", 0) == 90 ? CellType::BridgeAlong : CellType::BridgeAcross);
-    if (i.kind == "obj_Pista" && i.settings.count("x_reborn"))
-      mark(setting(i, "x_reborn", 0), setting(i, "y_reborn", 0), CellType::Respawn);
+    if (i.kind == "obj_Pista" && i.settings.count("x_reborn") && !m.respawnPoint) {
+      m.respawnPoint = std::pair{setting(i, "x_reborn", 0), setting(i, "y_reborn", 0)};
+      m.respawnHeading = static_cast<int>(setting(i, "pos_reborn", 0));
+      mark(m.respawnPoint->first, m.respawnPoint->second, CellType::Respawn);
+    }
     auto it = kindsByName().find(i.kind);
     if (it != kindsByName().end()) mark(x, y, it->second);
   }

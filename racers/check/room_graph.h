@@ -9,7 +9,8 @@ namespace racers::check {
 
 // Reads a stage room back into its maze: cells and links where its walls leave
 // floor on the 120-pixel grid (whose offset puts the finish line at a cell's
-// centre), and each cell's kind from what stands in it. A
+// centre), each cell's kind from what stands in it and the respawn point and
+// heading from the first road crossing. A
 // room without racers or walls is not a stage maze: nullopt.
 std::optional<maze::Maze> mazeOf(const engine::RoomData& room);
 

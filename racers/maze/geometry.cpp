@@ -22,6 +22,14 @@ std::optional<CellRef> squareAt(const Maze& m, double x, double y) {
   return CellRef{static_cast<int>(c), static_cast<int>(r)};
 }
 
+std::optional<CellRef> cellAt(const Maze& m, double x, double y) {
+  std::optional<CellRef> c = squareAt(m, x, y);
+  if (!c) return std::nullopt;
+  Rect cell = cellRect(m, *c);
+  if (x < cell.left || x >= cell.right || y < cell.top || y >= cell.bottom) return std::nullopt;
+  return c;
+}
+
 double mazeWidth(const Maze& m) {
   return m.originX + kPitch * m.cols;
 }

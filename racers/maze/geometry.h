@@ -60,6 +60,8 @@ double centreX(const Maze& m, CellRef cell);
 double centreY(const Maze& m, CellRef cell);
 // The cell whose 120-pixel square holds the point, if any.
 std::optional<CellRef> squareAt(const Maze& m, double x, double y);
+// The cell whose 48-pixel square holds the point, if any.
+std::optional<CellRef> cellAt(const Maze& m, double x, double y);
 // What the maze picture covers: the grid and its origin.
 double mazeWidth(const Maze& m);
 double mazeHeight(const Maze& m);

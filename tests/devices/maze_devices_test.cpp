@@ -30,8 +30,15 @@ const DeviceMaze kMazes[] = {
     {"room_DevPolice", "start right\nmaze\nS-B-F\n"},
     {"room_DevDeath", "start right\nmaze\nS-X-F\n"},
     {"room_DevCrossing", "start right\nrespawn right\nmaze\nr-S-R-F\n"},
-    {"room_DevElbow", "start right\nelbow 2 1 left\nmaze\n    F\n    |\nS-o-C-o\n    |\n    o\n"},
+    // Two exits of the elbow jump back to the way in, one reaches the finish.
+    {"room_DevElbow", "start right\nelbow 2 1 left\nmaze\n  t T\n  | |\nS-o-C-F\n    |\n    T\n"},
 };
+
+// An elbow whose exits end in dead ends, so that racers come back into it: a
+// maze the checker rejects, raced here for what the elbow does with them.
+const DeviceMaze kBouncingElbow{
+    "room_DevBouncingElbow",
+    "start right\nelbow 2 1 left\nmaze\n    F\n    |\nS-o-C-o\n    |\n    o\n"};
 
 // The compiled room, its racers already running right at `speed` as after the
 // start, at attribute level `complex`.
@@ -108,7 +115,7 @@ TEST(MazeDevices, RacersGetPastOfficersAndCrossings) {
 // The elbow sends the first racer up to the finish and the next one into the
 // dead ends, from which it comes back to be served again.
 TEST(MazeDevices, AnElbowServesRacersUntilTheyFinish) {
-  DeviceWorld w({{"numb", 1}}, runningRace(kMazes[4], "7"));
+  DeviceWorld w({{"numb", 1}}, runningRace(kBouncingElbow, "7"));
   w.rt().each<ObjCannon>([](ObjCannon& c) {
     c.mode[1] = 2;
     c.caso[1] = 3;

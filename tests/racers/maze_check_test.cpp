@@ -16,6 +16,7 @@
 #include "racers/maze/maze.h"
 #include "racers/maze/maze_loader.h"
 #include "racers/register.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -171,6 +172,76 @@ TEST(MazeChecker, NamesRoomCellAndRuleOfEachBrokenRule) {
     rooms.add(room);
     std::ostringstream out;
     EXPECT_EQ(racers::checkRooms(rooms, out), 1) << b.what;
+    EXPECT_NE(out.str().find(std::string("room_Broken: ") + b.fault), std::string::npos)
+        << b.what << ":\n"
+        << out.str();
+  }
+}
+
+// Where a device puts a racer down or sends it on, the maze must lead it on.
+struct RouteBreak {
+  const char* what;
+  const char* maze;
+  void (*mutate)(engine::RoomData&);  // the compiled room, made wrong; null: the file as it is
+  const char* fault;
+};
+
+void respawnAt(engine::RoomData& room, const char* x, const char* y, const char* heading) {
+  for (engine::InstanceSpec& i : room.instances)
+    if (i.kind == "obj_Pista") {
+      i.settings["x_reborn"] = x;
+      i.settings["y_reborn"] = y;
+      i.settings["pos_reborn"] = heading;
+    }
+}
+
+const char* kCrossing = "start right\nrespawn right\nmaze\nr-S-R-F\n";
+
+const RouteBreak kRouteBreaks[] = {
+    {"a respawn point in the wall between the corridors", kCrossing,
+     [](engine::RoomData& room) { respawnAt(room, "60", "100", "4"); },
+     "cell 2,0: the respawn point leads on: the respawn point 60 100 lies in no cell of the maze"},
+    {"a respawn point off its corridor's centre line", kCrossing,
+     [](engine::RoomData& room) { respawnAt(room, "60", "70", "4"); },
+     "cell 1,0: racers stay inside the corridors: a racer runs into a wall (put down at the "
+     "respawn point "
+     "heading right"},
+    {"a respawn heading into the wall", kCrossing,
+     [](engine::RoomData& room) { respawnAt(room, "60", "60", "2"); },
+     "cell 0,0: the respawn point leads on: the respawn heading left runs into a wall"},
+    {"an elbow exit that loops back into it",
+     "start right\nelbow 1 1 left\nmaze\n  o-o\n  | |\nS-C-o\n  |\n  F\n", nullptr,
+     "cell 1,1: racers come into an elbow only through its way in: exit up leads back into it "
+     "through its right side"},
+    {"an elbow entered from the far side of its way in",
+     "start right\nelbow 2 1 right\nmaze\n  t T\n  | |\nS-o-C-F\n    |\n    T\n", nullptr,
+     "cell 2,1: racers come into an elbow only through its way in: racers never come in through "
+     "its way in, its right side"},
+    {"a teleport exit facing a wall", "start right\nmaze\nS-T\n\nt-F\n",
+     [](engine::RoomData& room) {
+       room.instances.push_back(logic("obj_Wall", geo::linkRect(kGrid, {0, 1}, 4)));
+     },
+     "cell 0,1: the teleport exit leads on: the teleport exit faces a wall"},
+    {"a teleport exit into a pocket", "start left\nmaze\nF-S-T\n\nt-o\n", nullptr,
+     "cell 0,1: the teleport exit leads on: racers leaving the teleport exit right never reach "
+     "the finish"},
+};
+
+TEST(MazeChecker, ProvesThatDevicesPutRacersDownAndSendThemWhereTheyGoOn) {
+  for (const RouteBreak& b : kRouteBreaks) {
+    testsupport::TempFolder dir;
+    std::ofstream(dir / "room_Broken.maze") << b.maze;
+    engine::RoomLibrary files;
+    racers::registerRoomLoaders(files);
+    files.addDirectory(dir.path());
+    engine::RoomLibrary made;
+    if (b.mutate) {
+      engine::RoomData room = files.load("room_Broken");
+      b.mutate(room);
+      made.add(room);
+    }
+    std::ostringstream out;
+    EXPECT_EQ(racers::checkRooms(b.mutate ? made : files, out), 1) << b.what;
     EXPECT_NE(out.str().find(std::string("room_Broken: ") + b.fault), std::string::npos)
         << b.what << ":\n"
         << out.str();
