@@ -21,6 +21,24 @@ StageRules raceRules(int complex, int dir, int vencedor, int pool) {
           .decidePoints = pool};
 }
 
+StageDraws everyRacer(int racers, Steps steps) {
+  StageDraws d;
+  d.racers = racers;
+  d.each = std::move(steps);
+  return d;
+}
+
+StageTable stageRow(StageDraws draws, StageRules rules, std::string_view picture,
+                    const PopUp* popUp, std::optional<RespawnPoint> respawn) {
+  StageTable t;
+  t.draws = std::move(draws);
+  t.respawn = respawn;
+  t.rules = rules;
+  t.popUp = popUp;
+  t.picture = picture;
+  return t;
+}
+
 Step tierTable(std::initializer_list<Attribute> columns, std::initializer_list<TierRow> rows) {
   std::vector<Tier> tiers;
   for (const TierRow& row : rows) {

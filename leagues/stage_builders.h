@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,15 @@ RespawnPoint respawnAt(int x, int y, int heading);
 
 // The race rules of a stage; a pool above 0 makes it a decide stage.
 StageRules raceRules(int complex, int dir, int vencedor, int pool = 0);
+
+// The draws of a stage whose racers all follow the same steps.
+StageDraws everyRacer(int racers, Steps steps);
+
+// A stage without elbows or teleport: its draws, rules, picture and, where it
+// has them, its pop-up and respawn point.
+StageTable stageRow(StageDraws draws, StageRules rules, std::string_view picture,
+                    const PopUp* popUp = nullptr,
+                    std::optional<RespawnPoint> respawn = std::nullopt);
 
 // A tier table: the columns are the attributes each row draws, in the order
 // they are drawn; each row gives a range per column and the tests that pick

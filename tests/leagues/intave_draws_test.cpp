@@ -10,45 +10,22 @@
 #include "leagues/average_table.h"
 #include "leagues/draw_steps.h"
 #include "leagues/intermediate_table.h"
+#include "tests/leagues/draw_ranges.h"
 #include "tests/leagues/random_dice.h"
 
 namespace leagues {
 namespace {
 
 using A = Attribute;
-using testing::RandomDice;
+using testing::always;
+using testing::Range;
+using testing::RangeTally;
+using testing::where;
+using testing::whereBoth;
 
 constexpr int kSeeds = 400;
 
-std::vector<RacerDraw> drawWithSeed(const LeagueTable& league, int stage, std::uint64_t seed) {
-  engine::Random random(seed);
-  random.reseed();
-  RandomDice dice(random);
-  return drawStage(league.stage(stage)->draws, dice);
-}
-
-// Among the racers for whom every test of `when` holds, `attribute` takes
-// every value of lo..hi and no other.
-struct Range {
-  std::vector<Test> when;
-  A attribute;
-  int lo, hi;
-
-  bool applies(const RacerDraw& r) const {
-    for (const Test& t : when)
-      if (!t.holds(r)) return false;
-    return true;
-  }
-};
-Range always(A a, int lo, int hi) {
-  return {{}, a, lo, hi};
-}
-Range where(Test t, A a, int lo, int hi) {
-  return {{t}, a, lo, hi};
-}
-Range whereBoth(Test t, Test u, A a, int lo, int hi) {
-  return {{t, u}, a, lo, hi};
-}
+using testing::drawWithSeed;
 
 struct StageCase {
   std::string name;
@@ -66,7 +43,7 @@ class IntermediateAndAverageDraws : public ::testing::TestWithParam<StageCase> {
 
 TEST_P(IntermediateAndAverageDraws, EveryAttributeSpansItsTiersRangeAndTheRestKeepDefaults) {
   const StageCase& c = GetParam();
-  std::vector<std::set<int>> seen(c.ranges.size());
+  RangeTally tally(c.ranges);
   const RacerDraw defaults;
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     const std::vector<RacerDraw> racers = drawWithSeed(*c.league, c.stage, seed);
@@ -76,21 +53,14 @@ TEST_P(IntermediateAndAverageDraws, EveryAttributeSpansItsTiersRangeAndTheRestKe
         const auto a = static_cast<A>(i);
         const bool written = std::find(c.written.begin(), c.written.end(), a) != c.written.end();
         ASSERT_EQ(r.isSet(a), written) << fieldName(a);
-        if (!written) EXPECT_EQ(r.get(a), defaults.get(a)) << fieldName(a);
+        if (!written) {
+          EXPECT_EQ(r.get(a), defaults.get(a)) << fieldName(a);
+        }
       }
-      for (std::size_t i = 0; i < c.ranges.size(); ++i) {
-        const Range& range = c.ranges[i];
-        if (!range.applies(r)) continue;
-        const int v = r.get(range.attribute);
-        EXPECT_GE(v, range.lo) << fieldName(range.attribute) << ", range " << i;
-        EXPECT_LE(v, range.hi) << fieldName(range.attribute) << ", range " << i;
-        seen[i].insert(v);
-      }
+      tally.add(r);
     }
   }
-  for (std::size_t i = 0; i < c.ranges.size(); ++i)
-    EXPECT_EQ(static_cast<int>(seen[i].size()), c.ranges[i].hi - c.ranges[i].lo + 1)
-        << fieldName(c.ranges[i].attribute) << ", range " << i << ": not every value drawn";
+  tally.expectEveryValueMet();
 }
 
 const LeagueTable& inter = intermediateTable();

@@ -113,21 +113,6 @@ TEST_P(IntAveStage, WritesItsRulesDevicesAndDefaults) {
 INSTANTIATE_TEST_SUITE_P(Stages, IntAveStage, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// One press or Enter a turn, alternating, from frame 2 on.
-std::vector<app::ScriptEvent> mixedTurns(int turns) {
-  std::vector<app::ScriptEvent> script;
-  for (int t = 0; t < turns; ++t) {
-    const long frame = 2 + 2 * t;
-    if (t % 2 == 0) {
-      script.push_back(app::ScriptEvent::press(frame, kEmptyScreen.x, kEmptyScreen.y));
-      script.push_back(app::ScriptEvent::release(frame + 1));
-    } else {
-      script.push_back(app::ScriptEvent::keyPress(frame, Key::Enter));
-    }
-  }
-  return script;
-}
-
 std::vector<StageRow> popUpStages() {
   std::vector<StageRow> out;
   for (const StageRow& r : kRows)

@@ -28,21 +28,6 @@ TEST(LeagueObject, WithTheFlagSetNoPopUpOpensAndTheControllerAnswersAtOnce) {
   EXPECT_EQ(w.get(kChegada, "manChoice"), 1) << "the first press already bets";
 }
 
-// One press or Enter a turn, alternating, from frame 2 on.
-std::vector<app::ScriptEvent> mixedTurns(int turns) {
-  std::vector<app::ScriptEvent> script;
-  for (int t = 0; t < turns; ++t) {
-    const long frame = 2 + 2 * t;
-    if (t % 2 == 0) {
-      script.push_back(app::ScriptEvent::press(frame, kEmptyScreen.x, kEmptyScreen.y));
-      script.push_back(app::ScriptEvent::release(frame + 1));
-    } else {
-      script.push_back(app::ScriptEvent::keyPress(frame, Key::Enter));
-    }
-  }
-  return script;
-}
-
 struct PagerCase {
   int stage, pages;
 };

@@ -101,4 +101,18 @@ Point redSlot(int racers) {
   }
 }
 
+std::vector<app::ScriptEvent> mixedTurns(int turns) {
+  std::vector<app::ScriptEvent> script;
+  for (int t = 0; t < turns; ++t) {
+    const long frame = 2 + 2 * t;
+    if (t % 2 == 0) {
+      script.push_back(app::ScriptEvent::press(frame, kEmptyScreen.x, kEmptyScreen.y));
+      script.push_back(app::ScriptEvent::release(frame + 1));
+    } else {
+      script.push_back(app::ScriptEvent::keyPress(frame, engine::Key::Enter));
+    }
+  }
+  return script;
+}
+
 }  // namespace leagues::testing

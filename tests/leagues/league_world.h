@@ -59,4 +59,8 @@ inline constexpr Point kStartButton{40, 100};
 Point redSlot(int racers);  // the RED racer's slot in the layout for 2, 4 or 8 racers
 inline constexpr Point kEmptyScreen{640, 700};
 
+// Pop-up turns, one every other frame from frame 2: a press on an empty spot
+// of the screen, then Enter, and so on.
+std::vector<app::ScriptEvent> mixedTurns(int turns);
+
 }  // namespace leagues::testing

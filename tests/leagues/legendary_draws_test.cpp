@@ -20,10 +20,7 @@ using A = Attribute;
 constexpr int kSeeds = 600;
 
 std::vector<RacerDraw> drawWithSeed(int stage, std::uint64_t seed) {
-  engine::Random random(seed);
-  random.reseed();
-  RandomDice dice(random);
-  return drawStage(legendaryTable().stage(stage)->draws, dice);
+  return testing::drawWithSeed(legendaryTable(), stage, seed);
 }
 
 struct Range {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/random.h"
 #include "leagues/draw_kinds.h"
+#include "leagues/draw_steps.h"
+#include "leagues/league_table.h"
 
 namespace leagues::testing {
 
@@ -14,5 +19,14 @@ class RandomDice : public Dice {
  private:
   engine::Random& random_;
 };
+
+// One build of a stage's league object: one reseed, then the stage's draws.
+inline std::vector<RacerDraw> drawWithSeed(const LeagueTable& league, int stage,
+                                           std::uint64_t seed) {
+  engine::Random random(seed);
+  random.reseed();
+  RandomDice dice(random);
+  return drawStage(league.stage(stage)->draws, dice);
+}
 
 }  // namespace leagues::testing

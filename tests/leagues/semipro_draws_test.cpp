@@ -12,36 +12,21 @@
 #include "leagues/draw_steps.h"
 #include "leagues/professional_table.h"
 #include "leagues/semiprofessional_table.h"
+#include "tests/leagues/draw_ranges.h"
 #include "tests/leagues/random_dice.h"
 
 namespace leagues {
 namespace {
 
 using A = Attribute;
-using testing::RandomDice;
+using testing::always;
+using testing::Range;
+using testing::RangeTally;
+using testing::where;
 
 constexpr int kSeeds = 400;
 
-std::vector<RacerDraw> drawWithSeed(const LeagueTable& league, int stage, std::uint64_t seed) {
-  engine::Random random(seed);
-  random.reseed();
-  RandomDice dice(random);
-  return drawStage(league.stage(stage)->draws, dice);
-}
-
-// Where the racer's earlier value lies in [lo, hi], `attribute` takes every
-// value of [drawLo, drawHi] and no other.
-struct Range {
-  std::optional<Test> when;  // none: every racer
-  A attribute;
-  int lo, hi;
-};
-Range always(A a, int lo, int hi) {
-  return {std::nullopt, a, lo, hi};
-}
-Range where(Test t, A a, int lo, int hi) {
-  return {t, a, lo, hi};
-}
+using testing::drawWithSeed;
 
 struct StageCase {
   std::string name;
@@ -55,7 +40,7 @@ class UpperLeagueDraws : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(UpperLeagueDraws, EveryAttributeSpansItsTiersRangeAndIntelligenceStaysOut) {
   const StageCase& c = GetParam();
-  std::vector<std::set<int>> seen(c.ranges.size());
+  RangeTally tally(c.ranges);
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     const std::vector<RacerDraw> racers = drawWithSeed(*c.league, c.stage, seed);
     ASSERT_EQ(static_cast<int>(racers.size()), c.racers);
@@ -63,19 +48,10 @@ TEST_P(UpperLeagueDraws, EveryAttributeSpansItsTiersRangeAndIntelligenceStaysOut
       for (A a : {A::Speed, A::Luck, A::Focus, A::Attraction, A::Caution})
         EXPECT_TRUE(r.isSet(a)) << fieldName(a) << " not written";
       EXPECT_FALSE(r.isSet(A::Intelligence));
-      for (std::size_t i = 0; i < c.ranges.size(); ++i) {
-        const Range& range = c.ranges[i];
-        if (range.when && !range.when->holds(r)) continue;
-        const int v = r.get(range.attribute);
-        EXPECT_GE(v, range.lo) << fieldName(range.attribute) << ", range " << i;
-        EXPECT_LE(v, range.hi) << fieldName(range.attribute) << ", range " << i;
-        seen[i].insert(v);
-      }
+      tally.add(r);
     }
   }
-  for (std::size_t i = 0; i < c.ranges.size(); ++i)
-    EXPECT_EQ(static_cast<int>(seen[i].size()), c.ranges[i].hi - c.ranges[i].lo + 1)
-        << fieldName(c.ranges[i].attribute) << ", range " << i << ": not every value drawn";
+  tally.expectEveryValueMet();
 }
 
 const LeagueTable& semi = semiprofessionalTable();
