@@ -80,8 +80,11 @@ struct Win {
   std::uint64_t seed;
   long end;
 };
+// The search starts at the seed known to give RED the race, so that it
+// costs one run while the stage stays as it is.
+constexpr std::uint64_t kFirstWinningSeed = 3;
 std::optional<Win> findAWin() {
-  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+  for (std::uint64_t seed = kFirstWinningSeed; seed < kFirstWinningSeed + 40; ++seed) {
     WholeGame g(seed, playerScript(0));
     for (long f = 0; f < kRaceCap; ++f) {
       g.frames(1);
