@@ -1,0 +1,161 @@
+// The ways out of the Advanced and Extreme stages once their races are over:
+// a won bet goes on with Enter through the selection screen's continuation to
+// the next stage (after stage 10, to the next league's first), a lost one
+// leaves with Backspace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "frontend/leagues.h"
+#include "leagues/advanced_table.h"
+#include "leagues/extreme_table.h"
+#include "leagues/professional_table.h"
+#include "tests/leagues/stage_facts.h"
+#include "tests/leagues/stage_race.h"
+
+namespace leagues::testing {
+namespace {
+
+constexpr long kFrameCap = 30L * 400;
+// Frames after the race's end: the key, then the selection screen obeys the
+// continuation in its first step.
+constexpr long kKeyAfterEnd = 3, kSettle = 6;
+
+const char* counterOf(int league) {
+  static constexpr const char* kCounters[] = {"",
+                                              "fase_initial",
+                                              "fase_intermediate",
+                                              "fase_average",
+                                              "fase_semiprofessional",
+                                              "fase_professional",
+                                              "fase_advanced",
+                                              "fase_extreme",
+                                              "fase_legendary"};
+  return kCounters[league];
+}
+
+std::optional<StageRules> rulesOf(StageOf s) {
+  const LeagueTable* t = s.league == kProfessionalLeague ? &professionalTable()
+                         : s.league == kAdvancedLeague   ? &advancedTable()
+                         : s.league == kExtremeLeague    ? &extremeTable()
+                                                         : nullptr;
+  if (!t) return std::nullopt;
+  return t->stage(s.stage)->rules;
+}
+
+PlayerPlan planFor(int colour, const StageRules& rules) {
+  return {.colour = colour, .racers = 8, .popUpPages = 0, .rules = rules};
+}
+
+// A race run to its end, then the given key pressed.
+struct Played {
+  RaceEnd end;
+  std::string roomAfter;
+  std::map<std::string, double> file;
+};
+
+Played play(StageOf s, const PlayerPlan& plan, std::uint64_t seed, std::optional<engine::Key> key,
+            long keyFrame, std::map<std::string, double> ini) {
+  std::vector<app::ScriptEvent> script = playerScript(plan);
+  if (key) script.push_back(app::ScriptEvent::keyPress(keyFrame, *key));
+  ini.try_emplace("msgs", 1);
+  LeagueWorld w(s, ini, script, seed);
+  Played p;
+  p.end = raceToTheEnd(w, kFrameCap);
+  if (key) {
+    w.frames(static_cast<int>(keyFrame + kSettle - w.rt().frameNumber()));
+    p.roomAfter = w.rt().roomName();
+    for (const char* k : {"msgs", "gamb", "choice", "fase", counterOf(s.league),
+                          counterOf(s.league + 1 <= 8 ? s.league + 1 : 8)})
+      p.file[k] = w.file(k);
+  }
+  return p;
+}
+
+std::string stageRoomOf(int league, int stage) {
+  return frontend::stageRoom(league, stage);
+}
+
+// Every stage, seed 1: bet on RED, race, then Enter on a win or Backspace.
+class UpperExit : public ::testing::TestWithParam<StageOf> {};
+
+TEST_P(UpperExit, AWonBetGoesOnAndALostOneLeaves) {
+  const StageOf s = GetParam();
+  const StageRules rules = *rulesOf(s);
+  const PlayerPlan plan = planFor(1, rules);
+  const Played probe = play(s, plan, 1, std::nullopt, 0, {});
+  ASSERT_TRUE(probe.end.ended);
+  const long keyFrame = probe.end.frame + kKeyAfterEnd;
+  if (!probe.end.won) {
+    const Played out = play(s, plan, 1, engine::Key::Backspace, keyFrame, {});
+    EXPECT_EQ(out.roomAfter, "room_SelectFases");
+    EXPECT_EQ(out.file.at("msgs"), 0);
+    return;
+  }
+  const Played out = play(s, plan, 1, engine::Key::Enter, keyFrame, {{"currentFase", 81}});
+  EXPECT_EQ(out.file.at("msgs"), 0);
+  EXPECT_EQ(out.file.at("gamb"), 1) << "the selection screen obeyed the continuation";
+  if (s.stage < kStages) {
+    EXPECT_EQ(out.file.at(counterOf(s.league)), s.stage + 1);
+    EXPECT_EQ(out.roomAfter, stageRoomOf(s.league, s.stage + 1));
+  }
+}
+
+std::vector<StageOf> everyStage() {
+  std::vector<StageOf> out;
+  for (int league : {kAdvancedLeague, kExtremeLeague})
+    for (int stage = 1; stage <= kStages; ++stage) out.push_back({league, stage});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, UpperExit, ::testing::ValuesIn(everyStage()),
+                         [](const auto& info) {
+                           char name[16];
+                           std::snprintf(name, sizeof name, "%s_%02d",
+                                         info.param.league == kAdvancedLeague ? "Adv" : "Ext",
+                                         info.param.stage);
+                           return std::string(name);
+                         });
+
+// Winning a league's last stage and pressing Enter leads through the
+// selection screen into the next league's first stage.
+class LeagueEnd : public ::testing::TestWithParam<int> {};
+
+TEST_P(LeagueEnd, WinningStageTenEntersTheNextLeaguesFirstStage) {
+  const int league = GetParam();
+  const StageOf last{league, kStages};
+  const std::vector<std::string> rooms = stageRooms(gameMazeFiles());
+  for (const std::string& room : {stageRoomOf(league, kStages), stageRoomOf(league + 1, 1)})
+    if (std::find(rooms.begin(), rooms.end(), room) == rooms.end())
+      GTEST_SKIP() << room << " is not in this build yet";
+  // The first seed in which a bet on RED wins, its pool spent on speed first.
+  const StageRules rules = *rulesOf(last);
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    PlayerPlan plan = planFor(1, rules);
+    plan.speedFirst = 8;
+    const Played probe = play(last, plan, seed, std::nullopt, 0, {});
+    if (!probe.end.won) continue;
+    const Played out = play(last, plan, seed, engine::Key::Enter, probe.end.frame + kKeyAfterEnd,
+                            {{"currentFase", 81}});
+    EXPECT_EQ(out.roomAfter, stageRoomOf(league + 1, 1));
+    EXPECT_EQ(out.file.at("choice"), league + 1);
+    EXPECT_EQ(out.file.at("fase"), 1);
+    EXPECT_EQ(out.file.at(counterOf(league + 1)), 1);
+    EXPECT_EQ(out.file.at("gamb"), 1);
+    return;
+  }
+  FAIL() << "no bet on stage 10 was won";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, LeagueEnd,
+                         ::testing::Values(kProfessionalLeague, kAdvancedLeague),
+                         [](const auto& info) {
+                           return std::string(info.param == kAdvancedLeague ? "Advanced"
+                                                                            : "Professional");
+                         });
+
+}  // namespace
+}  // namespace leagues::testing

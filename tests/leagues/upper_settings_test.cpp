@@ -1,0 +1,191 @@
+// What the Advanced and Extreme league objects write while their stage rooms
+// are built, read back from the rooms run headless: the race rules, the
+// respawn point and marker on every crossing, the elbow rows on every elbow,
+// the teleport heading on every entrance, and the learning thresholds.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/colours.h"
+#include "engine/named_fields.h"
+#include "engine/runtime.h"
+#include "leagues/advanced_table.h"
+#include "leagues/extreme_table.h"
+#include "tests/leagues/league_world.h"
+
+namespace leagues::testing {
+namespace {
+
+constexpr const char* kChegada = "obj_Chegada";
+
+struct Row {
+  int mode, caso;
+  bool mais;
+};
+struct Settings {
+  const char* name;
+  int league, stage;
+  int complex, dir, vencedor, decide, pool;
+  int x, y, heading, markerX, markerY;
+  std::vector<Row> elbows;
+  int teleport;
+};
+void PrintTo(const Settings& s, std::ostream* os) {
+  *os << s.name;
+}
+
+const std::vector<Settings> kSettings{
+    {"Adv_01", 6, 1, 4, 2, 1, 1, 15, 1232, 137, 1, 1226, 131, {{4, 2, true}}, 1},
+    {"Adv_02", 6, 2, 4, 3, 1, 0, 0, 64, 1098, 1, 58, 1092, {}, 2},
+    {"Adv_03", 6, 3, 4, 3, 1, 0, 0, 944, 1028, 2, 938, 1022, {{1, 4, true}, {1, 2, false}}, 4},
+    {"Adv_04", 6, 4, 4, 1, 1, 1, 25, 674, 112, 1, 668, 106, {{3, 2, false}, {3, 4, true}}, 2},
+    {"Adv_05", 6, 5, 4, 1, 8, 1, 35, 674, 112, 1, 668, 106, {{3, 2, false}, {3, 4, true}}, 2},
+    {"Adv_06", 6, 6, 4, 3, 1, 0, 0, 812, 1228, 3, 806, 1222, {{1, 3, true}}, 4},
+    {"Adv_07", 6, 7, 5, 3, 1, 0, 0, 250, 1760, 3, 244, 1700, {{1, 4, true}}, 3},
+    {"Adv_08", 6, 8, 5, 3, 1, 0, 0, 846, 1657, 3, 840, 1651, {{1, 2, true}}, 4},
+    {"Adv_09", 6, 9, 5, 3, 1, 1, 25, 846, 1657, 3, 840, 1651, {{1, 2, true}}, 4},
+    {"Adv_10", 6, 10, 5, 3, 1, 1, 20, 417, 959, 4, 411, 953, {{1, 3, false}}, 4},
+    {"Ext_01", 7, 1, 5, 3, 1, 0, 0, 679, 1068, 3, 673, 1062, {{1, 2, false}}, 2},
+    {"Ext_02", 7, 2, 5, 1, 1, 1, 15, 1009, 129, 1, 1003, 123, {{3, 2, false}}, 4},
+    {"Ext_03", 7, 3, 5, 4, 1, 0, 0, 185, 772, 3, 179, 767, {{2, 4, false}, {2, 4, true}}, 1},
+    {"Ext_04", 7, 4, 5, 4, 1, 1, 25, 726, 465, 4, 720, 459, {{2, 1, true}}, 3},
+    {"Ext_05", 7, 5, 5, 4, 8, 1, 35, 726, 465, 4, 720, 459, {{2, 1, true}}, 3},
+    {"Ext_06", 7, 6, 5, 4, 1, 0, 0, 104, 836, 4, 98, 830, {{2, 4, true}, {2, 4, false}}, 4},
+    {"Ext_07",
+     7,
+     7,
+     5,
+     4,
+     1,
+     0,
+     0,
+     746,
+     528,
+     4,
+     740,
+     522,
+     {{2, 3, false}, {2, 3, false}, {2, 3, false}},
+     4},
+    {"Ext_08", 7, 8, 5, 2, 1, 1, 20, 1283, 257, 2, 1277, 251, {{4, 3, true}, {3, 4, false}}, 1},
+    // The grid cannot centre a corridor on x 43, so the point stands on the
+    // nearest centre line, x 60 (see the league table).
+    {"Ext_09", 7, 9, 5, 1, 1, 1, 22, 60, 252, 1, 54, 246, {}, 2},
+    {"Ext_10", 7, 10, 5, 1, 8, 1, 40, 60, 252, 1, 54, 246, {}, 2},
+};
+
+// Reads a field on every instance of a kind.
+std::vector<double> onEvery(LeagueWorld& w, const std::string& kind, const std::string& field,
+                            int index = -1) {
+  std::vector<double> out;
+  for (engine::Instance* i : w.rt().ofKind(w.rt().kindId(kind)))
+    out.push_back(engine::readNumber(*i, field, index).value_or(-999));
+  return out;
+}
+
+void expectAll(const std::vector<double>& values, double expected, const std::string& what) {
+  ASSERT_FALSE(values.empty()) << "no instance holds " << what;
+  for (double v : values) EXPECT_EQ(v, expected) << what;
+}
+
+class UpperSettings : public ::testing::TestWithParam<Settings> {};
+
+TEST_P(UpperSettings, TheRoomHoldsWhatTheStageWrites) {
+  const Settings& s = GetParam();
+  LeagueWorld w(StageOf{s.league, s.stage}, {{"msgs", 1}});
+  w.frames(1);
+  EXPECT_EQ(w.get(kChegada, "choice"), s.league);
+  EXPECT_EQ(w.get(kChegada, "complex"), s.complex);
+  EXPECT_EQ(w.get(kChegada, "dir"), s.dir);
+  EXPECT_EQ(w.get(kChegada, "vencedor"), s.vencedor);
+  EXPECT_EQ(w.get(kChegada, "decide"), s.decide);
+  EXPECT_EQ(w.get(kChegada, "decidePoints"), s.pool);
+
+  expectAll(onEvery(w, "obj_Pista", "x_reborn"), s.x, "x_reborn");
+  expectAll(onEvery(w, "obj_Pista", "y_reborn"), s.y, "y_reborn");
+  expectAll(onEvery(w, "obj_Pista", "pos_reborn"), s.heading, "pos_reborn");
+  expectAll(onEvery(w, "obj_Pista", "x_H"), s.markerX, "x_H");
+  expectAll(onEvery(w, "obj_Pista", "y_H"), s.markerY, "y_H");
+  expectAll(onEvery(w, "obj_A", "pos_teleport"), s.teleport, "pos_teleport");
+
+  // Every elbow holds every row; only one of mais and menos is set in each.
+  ASSERT_EQ(w.rt().count(w.rt().kindId("obj_Cannon")), static_cast<int>(s.elbows.size()));
+  for (std::size_t k = 1; k <= s.elbows.size(); ++k) {
+    const Row& r = s.elbows[k - 1];
+    const std::string row = " row " + std::to_string(k);
+    const int index = static_cast<int>(k);
+    expectAll(onEvery(w, "obj_Cannon", "mode", index), r.mode, "mode" + row);
+    expectAll(onEvery(w, "obj_Cannon", "caso", index), r.caso, "caso" + row);
+    expectAll(onEvery(w, "obj_Cannon", "mais", index), r.mais ? 1 : 0, "mais" + row);
+    expectAll(onEvery(w, "obj_Cannon", "menos", index), r.mais ? 0 : 1, "menos" + row);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, UpperSettings, ::testing::ValuesIn(kSettings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The limit pass: intelligence 1 to 5 gives 10, 8, 6, 4 or 3 failures; stages
+// that draw no intelligence leave every threshold at 0.
+TEST(UpperLimitPass, ThresholdsFollowIntelligenceWhereItIsDrawn) {
+  constexpr int kLimits[] = {0, 10, 8, 6, 4, 3};
+  for (const Settings& s : kSettings) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      LeagueWorld w(StageOf{s.league, s.stage}, {{"msgs", 1}}, {}, seed);
+      for (const common::Colour& k : common::kColours) {
+        const std::string racer(k.object);
+        const int intelligence = static_cast<int>(w.get(racer, "manInt"));
+        if (s.complex == 4) {
+          EXPECT_EQ(intelligence, 0) << s.name << " " << k.word;
+          EXPECT_EQ(w.get(racer, "limit"), 0) << s.name << " " << k.word;
+        } else {
+          ASSERT_GE(intelligence, 1) << s.name;
+          ASSERT_LE(intelligence, 5) << s.name;
+          EXPECT_EQ(w.get(racer, "limit"), kLimits[intelligence]) << s.name << " " << k.word;
+        }
+      }
+    }
+  }
+}
+
+// An Extreme stage never opens a pop-up, whatever the tutorial flag says, and
+// its league object holds no pager fields; Advanced 7 opens its four pages.
+TEST(UpperPopUps, ExtremeNeverOpensOneAndAdvancedSevenOpensFourPages) {
+  for (int stage = 1; stage <= kStages; ++stage) {
+    LeagueWorld w(StageOf{kExtremeLeague, stage}, {{"msgs", 0}});
+    w.frames(2);
+    EXPECT_EQ(w.league().popUpState().post, 0) << stage;
+    EXPECT_EQ(w.get("obj_Ext", "post"), 0);
+    EXPECT_FALSE(engine::readNumber(*w.rt().first("obj_Ext"), "limite").has_value());
+    EXPECT_EQ(w.get(kChegada, "post"), 0);
+  }
+  for (int stage = 1; stage <= kStages; ++stage) {
+    LeagueWorld w(StageOf{kAdvancedLeague, stage}, {{"msgs", 0}});
+    EXPECT_EQ(w.league().popUpState().post, stage == 7 ? 1 : 0) << stage;
+    EXPECT_EQ(w.league().popUpState().limite, stage == 7 ? 4 : 0) << stage;
+  }
+}
+
+// A stage number outside 1 to 10 draws nothing, writes no rule or device and
+// paints no picture.
+TEST(UpperFrame, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
+  for (int league : {kAdvancedLeague, kExtremeLeague}) {
+    for (int fase : {0, 11, -3}) {
+      LeagueWorld w(StageOf{league, fase}, {{"msgs", 0}});
+      w.frames(1);
+      EXPECT_EQ(w.get(kChegada, "choice"), league);
+      EXPECT_EQ(w.get(kChegada, "complex"), 1);
+      EXPECT_EQ(w.get(kChegada, "dir"), 0);
+      EXPECT_EQ(w.get(kChegada, "decidePoints"), 0);
+      EXPECT_EQ(w.get("obj_BolaVermelha", "manSpeed"), 0);
+      EXPECT_EQ(w.get("obj_A", "pos_teleport"), 0);
+      EXPECT_EQ(engine::KindFields(w.rt(), "obj_Cannon").getAt("mode", 1), 0);
+      EXPECT_EQ(w.league().popUpState().post, 0);
+      for (const engine::DrawCall& c : w.game().lastDraws())
+        EXPECT_EQ(c.sprite.find("_Lab_"), std::string::npos) << c.sprite;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace leagues::testing
