@@ -14,7 +14,7 @@
 #include "leagues/extreme_table.h"
 #include "leagues/professional_table.h"
 #include "tests/leagues/stage_facts.h"
-#include "tests/leagues/stage_race.h"
+#include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
 namespace {
@@ -46,8 +46,8 @@ std::optional<StageRules> rulesOf(StageOf s) {
   return t->stage(s.stage)->rules;
 }
 
-PlayerPlan planFor(int colour, const StageRules& rules) {
-  return {.colour = colour, .racers = 8, .popUpPages = 0, .rules = rules};
+StagePlan planFor(const StageRules& rules) {
+  return {.pages = 0, .racers = 8, .level = rules.complex, .decide = rules.decide == 1};
 }
 
 // A race run to its end, then the given key pressed.
@@ -57,9 +57,9 @@ struct Played {
   std::map<std::string, double> file;
 };
 
-Played play(StageOf s, const PlayerPlan& plan, std::uint64_t seed, std::optional<engine::Key> key,
+Played play(StageOf s, const StagePlan& plan, std::uint64_t seed, std::optional<engine::Key> key,
             long keyFrame, std::map<std::string, double> ini) {
-  std::vector<app::ScriptEvent> script = playerScript(plan);
+  std::vector<app::ScriptEvent> script = playStage(plan).events;
   if (key) script.push_back(app::ScriptEvent::keyPress(keyFrame, *key));
   ini.try_emplace("msgs", 1);
   LeagueWorld w(s, ini, script, seed);
@@ -85,10 +85,10 @@ class UpperExit : public ::testing::TestWithParam<StageOf> {};
 TEST_P(UpperExit, AWonBetGoesOnAndALostOneLeaves) {
   const StageOf s = GetParam();
   const StageRules rules = *rulesOf(s);
-  const PlayerPlan plan = planFor(1, rules);
+  const StagePlan plan = planFor(rules);
   const Played probe = play(s, plan, 1, std::nullopt, 0, {});
   ASSERT_TRUE(probe.end.ended);
-  const long keyFrame = probe.end.frame + kKeyAfterEnd;
+  const long keyFrame = probe.end.frames + kKeyAfterEnd;
   if (!probe.end.won) {
     const Played out = play(s, plan, 1, engine::Key::Backspace, keyFrame, {});
     EXPECT_EQ(out.roomAfter, "room_SelectFases");
@@ -131,14 +131,13 @@ TEST_P(LeagueEnd, WinningStageTenEntersTheNextLeaguesFirstStage) {
   for (const std::string& room : {stageRoomOf(league, kStages), stageRoomOf(league + 1, 1)})
     if (std::find(rooms.begin(), rooms.end(), room) == rooms.end())
       GTEST_SKIP() << room << " is not in this build yet";
-  // The first seed in which a bet on RED wins, its pool spent on speed first.
+  // The first seed in which a bet on RED wins.
   const StageRules rules = *rulesOf(last);
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    PlayerPlan plan = planFor(1, rules);
-    plan.speedFirst = 8;
+    const StagePlan plan = planFor(rules);
     const Played probe = play(last, plan, seed, std::nullopt, 0, {});
     if (!probe.end.won) continue;
-    const Played out = play(last, plan, seed, engine::Key::Enter, probe.end.frame + kKeyAfterEnd,
+    const Played out = play(last, plan, seed, engine::Key::Enter, probe.end.frames + kKeyAfterEnd,
                             {{"currentFase", 81}});
     EXPECT_EQ(out.roomAfter, stageRoomOf(league + 1, 1));
     EXPECT_EQ(out.file.at("choice"), league + 1);

@@ -10,7 +10,7 @@
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
 #include "race/obj_chegada.h"
-#include "tests/leagues/stage_race.h"
+#include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
 namespace {
@@ -27,12 +27,12 @@ std::string nameOf(int league, int stage) {
          std::to_string(stage);
 }
 
-PlayerPlan planFor(int league, int stage, int colour) {
+StagePlan planFor(int league, int stage) {
   const StageTable& s = *tableOf(league).stage(stage);
-  return {.colour = colour,
+  return {.pages = s.popUp ? s.popUp->pageCount() : 0,
           .racers = 8,
-          .popUpPages = s.popUp ? s.popUp->pageCount() + 1 : 0,
-          .rules = s.rules};
+          .level = s.rules.complex,
+          .decide = s.rules.decide == 1};
 }
 
 // The learning threshold that intelligence gives.
@@ -47,13 +47,14 @@ class UpperRace : public ::testing::TestWithParam<RaceCase> {};
 
 TEST_P(UpperRace, EveryRacerArrivesAndTheBetIsJudged) {
   const auto [league, stage, seed] = GetParam();
-  const PlayerPlan plan = planFor(league, stage, kRed);
-  LeagueWorld w(StageOf{league, stage}, {{"msgs", 0}}, playerScript(plan), seed);
-  w.frames(static_cast<int>(startFrame(plan)) + 1);
+  const StagePlan plan = planFor(league, stage);
+  const StageScript script = playStage(plan);
+  LeagueWorld w(StageOf{league, stage}, {{"msgs", 0}}, script.events, seed);
+  w.frames(static_cast<int>(script.startFrame));
   const race::ObjChegada& c = *w.rt().first<race::ObjChegada>();
   ASSERT_EQ(c.start, 1) << "the race did not start";
   EXPECT_EQ(w.league().popUpState().post, 0);
-  if (plan.rules.decide == 1) {
+  if (plan.decide) {
     EXPECT_EQ(c.decidePoints, 0) << "the pool is spent";
     EXPECT_EQ(c.confirmDecide, 1);
   }
@@ -61,8 +62,7 @@ TEST_P(UpperRace, EveryRacerArrivesAndTheBetIsJudged) {
   // at level 4 nobody learns.
   for (const common::Colour& k : common::kColours) {
     const std::string racer(k.object);
-    const int expected =
-        plan.rules.complex == 5 ? limitOf(static_cast<int>(w.get(racer, "manInt"))) : 0;
+    const int expected = plan.level == 5 ? limitOf(static_cast<int>(w.get(racer, "manInt"))) : 0;
     EXPECT_EQ(w.get(racer, "limit"), expected) << k.word;
   }
 
