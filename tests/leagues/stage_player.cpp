@@ -74,8 +74,6 @@ RaceEnd raceToTheEnd(LeagueWorld& w, long cap) {
       end.frames = w.rt().frameNumber();
       for (int p = 1; p <= race::ObjChegada::kPlaces; ++p) end.deaths += c->dead[p];
       end.vencedor = c->vencedor;
-      for (const common::Colour& k : common::kColours)
-        if (k.word == c->ordem[c->vencedor]) end.winner = k.index;
       end.won = c->vitoria == 1;
       for (int k = 1; k <= c->cont; ++k) {
         const std::string word(common::colour(k).word);

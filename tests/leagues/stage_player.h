@@ -31,7 +31,6 @@ struct RaceEnd {
   long frames = 0;  // from the room's start to the end
   int deaths = 0;
   int vencedor = 0;
-  int winner = 0;  // colour index of the racer in the winning place
   bool won = false;
   int winner = 0;           // colour index of the racer in the winning place
   std::vector<int> places;  // every racer's place, by colour index from 1
