@@ -8,10 +8,10 @@ namespace leagues {
 namespace {
 
 constexpr std::array<PopUpPage, 4> kStage7{{
-    {"Novidade: a inteligência! A partir de agora cada bola também pensa, e o painel mostra "
-     "isso ao lado dos outros atributos.",
-     "Something new: intelligence! From now on every ball also thinks, and the panel shows it "
-     "next to the other attributes."},
+    {"Novidade: a inteligência! A partir de agora cada bola também pensa, e o painel mostra a "
+     "inteligência dela junto com os outros atributos.",
+     "Something new: intelligence! From now on every ball also thinks, and the panel shows its "
+     "intelligence next to its other attributes."},
     {"A inteligência diz com que rapidez uma bola se adapta ao labirinto: ela aprende com cada "
      "curva errada, quadro, blitz e atropelamento.",
      "Intelligence sets how quickly a ball adapts to the maze: it learns from every wrong turn, "

@@ -91,9 +91,9 @@ void expectSpans(const std::map<A, std::vector<int>>& seen, const Row& row, cons
   }
 }
 
-class UpperDraws : public ::testing::TestWithParam<StageCase> {};
+class AdvExtDraws : public ::testing::TestWithParam<StageCase> {};
 
-TEST_P(UpperDraws, EveryTierDrawsExactlyItsRanges) {
+TEST_P(AdvExtDraws, EveryTierDrawsExactlyItsRanges) {
   const StageCase& c = GetParam();
   const StageTable& stage = *c.table->stage(c.fase);
   std::vector<std::map<A, std::vector<int>>> seen(c.rows.size());
@@ -162,7 +162,7 @@ const std::vector<Row> kExt09{
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Stages, UpperDraws,
+    Stages, AdvExtDraws,
     ::testing::Values(
         StageCase{"Adv_01",
                   kAdv,

@@ -80,9 +80,9 @@ std::string stageRoomOf(int league, int stage) {
 }
 
 // Every stage, seed 1: bet on RED, race, then Enter on a win or Backspace.
-class UpperExit : public ::testing::TestWithParam<StageOf> {};
+class AdvExtExit : public ::testing::TestWithParam<StageOf> {};
 
-TEST_P(UpperExit, AWonBetGoesOnAndALostOneLeaves) {
+TEST_P(AdvExtExit, AWonBetGoesOnAndALostOneLeaves) {
   const StageOf s = GetParam();
   const StageRules rules = *rulesOf(s);
   const StagePlan plan = planFor(rules);
@@ -111,7 +111,7 @@ std::vector<StageOf> everyStage() {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, UpperExit, ::testing::ValuesIn(everyStage()),
+INSTANTIATE_TEST_SUITE_P(Stages, AdvExtExit, ::testing::ValuesIn(everyStage()),
                          [](const auto& info) {
                            char name[16];
                            std::snprintf(name, sizeof name, "%s_%02d",

@@ -43,9 +43,9 @@ int limitOf(int intelligence) {
 
 using RaceCase = std::tuple<int, int, int>;  // league, stage, seed
 
-class UpperRace : public ::testing::TestWithParam<RaceCase> {};
+class AdvExtRace : public ::testing::TestWithParam<RaceCase> {};
 
-TEST_P(UpperRace, EveryRacerArrivesAndTheBetIsJudged) {
+TEST_P(AdvExtRace, EveryRacerArrivesAndTheBetIsJudged) {
   const auto [league, stage, seed] = GetParam();
   const StagePlan plan = planFor(league, stage);
   const StageScript script = playStage(plan);
@@ -87,7 +87,7 @@ std::string caseName(const ::testing::TestParamInfo<RaceCase>& info) {
          (seed < 10 ? "0" : "") + std::to_string(seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, UpperRace, ::testing::ValuesIn(everyStageAndSeed()), caseName);
+INSTANTIATE_TEST_SUITE_P(Stages, AdvExtRace, ::testing::ValuesIn(everyStageAndSeed()), caseName);
 
 }  // namespace
 }  // namespace leagues::testing

@@ -89,9 +89,9 @@ void expectAll(const std::vector<double>& values, double expected, const std::st
   for (double v : values) EXPECT_EQ(v, expected) << what;
 }
 
-class UpperSettings : public ::testing::TestWithParam<Settings> {};
+class AdvExtSettings : public ::testing::TestWithParam<Settings> {};
 
-TEST_P(UpperSettings, TheRoomHoldsWhatTheStageWrites) {
+TEST_P(AdvExtSettings, TheRoomHoldsWhatTheStageWrites) {
   const Settings& s = GetParam();
   LeagueWorld w(StageOf{s.league, s.stage}, {{"msgs", 1}});
   w.frames(1);
@@ -122,12 +122,12 @@ TEST_P(UpperSettings, TheRoomHoldsWhatTheStageWrites) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, UpperSettings, ::testing::ValuesIn(kSettings),
+INSTANTIATE_TEST_SUITE_P(Stages, AdvExtSettings, ::testing::ValuesIn(kSettings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The limit pass: intelligence 1 to 5 gives 10, 8, 6, 4 or 3 failures; stages
 // that draw no intelligence leave every threshold at 0.
-TEST(UpperLimitPass, ThresholdsFollowIntelligenceWhereItIsDrawn) {
+TEST(AdvExtLimitPass, ThresholdsFollowIntelligenceWhereItIsDrawn) {
   constexpr int kLimits[] = {0, 10, 8, 6, 4, 3};
   for (const Settings& s : kSettings) {
     for (std::uint64_t seed : {1u, 2u, 3u}) {
@@ -150,7 +150,7 @@ TEST(UpperLimitPass, ThresholdsFollowIntelligenceWhereItIsDrawn) {
 
 // An Extreme stage never opens a pop-up, whatever the tutorial flag says, and
 // its league object holds no pager fields; Advanced 7 opens its four pages.
-TEST(UpperPopUps, ExtremeNeverOpensOneAndAdvancedSevenOpensFourPages) {
+TEST(AdvExtPopUps, ExtremeNeverOpensOneAndAdvancedSevenOpensFourPages) {
   for (int stage = 1; stage <= kStages; ++stage) {
     LeagueWorld w(StageOf{kExtremeLeague, stage}, {{"msgs", 0}});
     w.frames(2);
@@ -168,7 +168,7 @@ TEST(UpperPopUps, ExtremeNeverOpensOneAndAdvancedSevenOpensFourPages) {
 
 // A stage number outside 1 to 10 draws nothing, writes no rule or device and
 // paints no picture.
-TEST(UpperFrame, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
+TEST(AdvExtFrame, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
   for (int league : {kAdvancedLeague, kExtremeLeague}) {
     for (int fase : {0, 11, -3}) {
       LeagueWorld w(StageOf{league, fase}, {{"msgs", 0}});
