@@ -3,18 +3,18 @@
 // one racer whose draws differ.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/random.h"
 #include "leagues/advanced_table.h"
 #include "leagues/draw_steps.h"
 #include "leagues/extreme_table.h"
+#include "tests/leagues/draw_ranges.h"
+#include "tests/leagues/random_dice.h"
 
-namespace leagues {
+namespace leagues::testing {
 namespace {
 
 using A = Attribute;
@@ -23,18 +23,8 @@ constexpr int kSeeds = 600;
 constexpr int kRacers = 8;
 constexpr int kRed = 1;
 
-class RandomDice : public Dice {
- public:
-  explicit RandomDice(engine::Random& random) : random_(random) {}
-  int roll(int lo, int hi) override { return lo + random_.irandom(hi - lo); }
-
- private:
-  engine::Random& random_;
-};
-
 struct Span {
   int lo = 0, hi = 0;
-  bool operator==(const Span&) const = default;
 };
 
 // Which racers a row speaks of: those of a speed span, optionally narrowed by
@@ -70,62 +60,47 @@ std::vector<std::pair<A, Span>> lfaci(Span l, Span f, Span a, Span c, Span i) {
   return {{A::Luck, l}, {A::Focus, f}, {A::Attraction, a}, {A::Caution, c}, {A::Intelligence, i}};
 }
 
-bool inRow(const Row& row, const RacerDraw& r, int colour) {
-  const int s = r.get(A::Speed);
-  if (s < row.speed.lo || s > row.speed.hi) return false;
-  if (row.colours == Colours::RedOnly && colour != kRed) return false;
-  if (row.colours == Colours::NotRed && colour == kRed) return false;
-  if (!row.narrow) return true;
-  const int v = r.get(row.narrow->attribute);
-  return v >= row.narrow->values.lo && v <= row.narrow->values.hi;
-}
-
-// Every value a range gives is drawn, and no other.
-void expectSpans(const std::map<A, std::vector<int>>& seen, const Row& row, const std::string& at) {
-  for (const auto& [attribute, span] : row.ranges) {
-    const auto it = seen.find(attribute);
-    ASSERT_NE(it, seen.end()) << at << ": no racer drew " << fieldName(attribute);
-    std::vector<int> expected;
-    for (int v = span.lo; v <= span.hi; ++v) expected.push_back(v);
-    EXPECT_EQ(it->second, expected) << at << ", " << fieldName(attribute);
+// The rows of one colour group as ranges of the shared tally.
+std::vector<Range> rangesOf(const std::vector<Row>& rows, Colours group) {
+  std::vector<Range> out;
+  for (const Row& row : rows) {
+    if (row.colours != group) continue;
+    std::vector<Test> when{atLeast(A::Speed, row.speed.lo), atMost(A::Speed, row.speed.hi)};
+    if (row.narrow) {
+      when.push_back(atLeast(row.narrow->attribute, row.narrow->values.lo));
+      when.push_back(atMost(row.narrow->attribute, row.narrow->values.hi));
+    }
+    for (const auto& [attribute, span] : row.ranges)
+      out.push_back({when, attribute, span.lo, span.hi});
   }
+  return out;
 }
 
 class AdvExtDraws : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(AdvExtDraws, EveryTierDrawsExactlyItsRanges) {
   const StageCase& c = GetParam();
-  const StageTable& stage = *c.table->stage(c.fase);
-  std::vector<std::map<A, std::vector<int>>> seen(c.rows.size());
-  std::vector<int> speeds;
+  RangeTally everyone(rangesOf(c.rows, Colours::All));
+  RangeTally red(rangesOf(c.rows, Colours::RedOnly));
+  RangeTally others(rangesOf(c.rows, Colours::NotRed));
+  RangeTally speed({always(A::Speed, c.speed.lo, c.speed.hi)});
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    engine::Random random(seed);
-    random.reseed();
-    RandomDice dice(random);
-    const std::vector<RacerDraw> racers = drawStage(stage.draws, dice);
+    const std::vector<RacerDraw> racers = drawWithSeed(*c.table, c.fase, seed);
     ASSERT_EQ(racers.size(), static_cast<std::size_t>(kRacers));
     for (int k = 1; k <= kRacers; ++k) {
       const RacerDraw& r = racers[k - 1];
       for (A a : {A::Speed, A::Luck, A::Focus, A::Attraction, A::Caution})
         ASSERT_TRUE(r.isSet(a)) << fieldName(a) << " not drawn";
       ASSERT_EQ(r.isSet(A::Intelligence), c.drawsIntelligence);
-      speeds.push_back(r.get(A::Speed));
-      for (std::size_t i = 0; i < c.rows.size(); ++i) {
-        if (!inRow(c.rows[i], r, k)) continue;
-        for (const auto& [attribute, span] : c.rows[i].ranges)
-          seen[i][attribute].push_back(r.get(attribute));
-      }
+      speed.add(r);
+      everyone.add(r);
+      (k == kRed ? red : others).add(r);
     }
   }
-  std::sort(speeds.begin(), speeds.end());
-  EXPECT_EQ((Span{speeds.front(), speeds.back()}), c.speed);
-  for (std::size_t i = 0; i < c.rows.size(); ++i) {
-    for (auto& [a, values] : seen[i]) {
-      std::sort(values.begin(), values.end());
-      values.erase(std::unique(values.begin(), values.end()), values.end());
-    }
-    expectSpans(seen[i], c.rows[i], "row " + std::to_string(i + 1));
-  }
+  speed.expectEveryValueMet();
+  everyone.expectEveryValueMet();
+  red.expectEveryValueMet();
+  others.expectEveryValueMet();
 }
 
 const LeagueTable* const kAdv = &advancedTable();
@@ -294,4 +269,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace leagues
+}  // namespace leagues::testing

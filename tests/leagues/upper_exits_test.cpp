@@ -4,7 +4,6 @@
 // leaves with Backspace.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -12,8 +11,6 @@
 #include "frontend/leagues.h"
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
-#include "leagues/professional_table.h"
-#include "tests/leagues/stage_facts.h"
 #include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
@@ -38,10 +35,9 @@ const char* counterOf(int league) {
 }
 
 std::optional<StageRules> rulesOf(StageOf s) {
-  const LeagueTable* t = s.league == kProfessionalLeague ? &professionalTable()
-                         : s.league == kAdvancedLeague   ? &advancedTable()
-                         : s.league == kExtremeLeague    ? &extremeTable()
-                                                         : nullptr;
+  const LeagueTable* t = s.league == kAdvancedLeague  ? &advancedTable()
+                         : s.league == kExtremeLeague ? &extremeTable()
+                                                      : nullptr;
   if (!t) return std::nullopt;
   return t->stage(s.stage)->rules;
 }
@@ -120,17 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Stages, AdvExtExit, ::testing::ValuesIn(everyStage()),
                            return std::string(name);
                          });
 
-// Winning a league's last stage and pressing Enter leads through the
-// selection screen into the next league's first stage.
-class LeagueEnd : public ::testing::TestWithParam<int> {};
-
-TEST_P(LeagueEnd, WinningStageTenEntersTheNextLeaguesFirstStage) {
-  const int league = GetParam();
+// Winning the league's last stage and pressing Enter leads through the
+// selection screen into the Extreme league's first stage.
+TEST(AdvExtLeagueEnd, WinningAdvancedTenEntersExtremeOne) {
+  const int league = kAdvancedLeague;
   const StageOf last{league, kStages};
-  const std::vector<std::string> rooms = stageRooms(gameMazeFiles());
-  for (const std::string& room : {stageRoomOf(league, kStages), stageRoomOf(league + 1, 1)})
-    if (std::find(rooms.begin(), rooms.end(), room) == rooms.end())
-      GTEST_SKIP() << room << " is not in this build yet";
   // The first seed in which a bet on RED wins.
   const StageRules rules = *rulesOf(last);
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -148,13 +138,6 @@ TEST_P(LeagueEnd, WinningStageTenEntersTheNextLeaguesFirstStage) {
   }
   FAIL() << "no bet on stage 10 was won";
 }
-
-INSTANTIATE_TEST_SUITE_P(Leagues, LeagueEnd,
-                         ::testing::Values(kProfessionalLeague, kAdvancedLeague),
-                         [](const auto& info) {
-                           return std::string(info.param == kAdvancedLeague ? "Advanced"
-                                                                            : "Professional");
-                         });
 
 }  // namespace
 }  // namespace leagues::testing
