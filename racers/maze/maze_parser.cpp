@@ -162,10 +162,21 @@ void parseHeader(Maze& m, const Line& line) {
   }
 }
 
+// Far beyond any stage, and small enough that a damaged file cannot make the
+// grid outgrow memory.
+constexpr size_t kMostCells = 200;
+
 // Cells stand at even columns and rows of the picture, links between them.
 void parseGrid(Maze& m, const std::vector<Line>& grid) {
   size_t width = 0;
-  for (const Line& l : grid) width = std::max(width, l.text.size());
+  for (const Line& l : grid) {
+    width = std::max(width, l.text.size());
+    if (width > 2 * kMostCells - 1)
+      fail(m.source, l.number, "a maze is at most " + std::to_string(kMostCells) + " cells wide");
+  }
+  if (grid.size() > 2 * kMostCells - 1)
+    fail(m.source, grid[2 * kMostCells - 1].number,
+         "a maze is at most " + std::to_string(kMostCells) + " cells tall");
   m.cols = static_cast<int>(width + 1) / 2;
   m.rows = static_cast<int>(grid.size() + 1) / 2;
   if (m.cols == 0 || m.rows == 0) fail(m.source, grid.empty() ? 0 : grid[0].number, "empty maze");
