@@ -70,6 +70,10 @@ engine::Runtime& Game::runtime() {
   return *impl_->runtime;
 }
 
+const engine::RoomLibrary& Game::rooms() const {
+  return impl_->rooms;
+}
+
 void Game::start() {
   impl_->runtime->start(impl_->options.room.value_or(kFirstRoom));
   impl_->started = true;

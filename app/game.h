@@ -71,6 +71,7 @@ class Game {
   void close();  // game end now, as when the window is closed
 
   engine::Runtime& runtime();
+  const engine::RoomLibrary& rooms() const;
   // Draw calls of the last frame, as recorded (headless).
   const std::vector<engine::DrawCall>& lastDraws() const;
   // frames, room, instances, ini, sounds, gui_texts, room_changes.

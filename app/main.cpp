@@ -6,16 +6,20 @@
 #include "app/command_line.h"
 #include "app/data_folders.h"
 #include "app/game.h"
+#include "app/room_builds.h"
 #include "engine/room.h"
 #include "racers/register.h"
 
 namespace {
 
+// The maze rules of every stage maze, then every room built as the game builds it.
 int checkRooms(const app::GameOptions& options) {
   engine::RoomLibrary rooms;
   racers::registerRoomLoaders(rooms);
   rooms.addDirectory(app::findAssets(options.assetsDir) / "rooms");
-  return racers::checkRooms(rooms, std::cout);
+  const int mazes = racers::checkRooms(rooms, std::cout);
+  const int builds = app::checkRoomBuilds(options, std::cout);
+  return mazes == 0 && builds == 0 ? 0 : 1;
 }
 
 int play(const app::CommandLine& line) {

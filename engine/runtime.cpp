@@ -28,6 +28,34 @@ void Runtime::start(std::string_view room) {
   enterRoom(std::string(room));
 }
 
+std::optional<std::string> Runtime::roomProblem(std::string_view name) const {
+  if (!rooms_.has(name)) return "there is no room " + std::string(name);
+  try {
+    return problemOf(rooms_.load(name));
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+// Tested before the room that is left is torn down, so that a broken room
+// leaves the player where they were.
+std::optional<std::string> Runtime::problemOf(const RoomData& room) const {
+  if (!room.follow.empty() && kindId(room.follow) == kNoKind)
+    return "room " + room.name + " follows unknown kind " + room.follow;
+  for (const InstanceSpec& spec : room.instances) {
+    const Kind* kind = kinds_.find(spec.kind);
+    if (!kind) return "room " + room.name + ": unknown kind " + spec.kind;
+    auto placed = spec.settings.find("sprite");
+    const std::string& drawn =
+        placed != spec.settings.end() ? placed->second : kind->options.sprite;
+    for (const std::string& sprite : {drawn, kind->options.mask})
+      if (!sprite.empty() && !sprites_.find(sprite))
+        return "room " + room.name + ": " + spec.kind + " needs sprite " + sprite +
+               ", which the sprite manifests lack";
+  }
+  return std::nullopt;
+}
+
 // --- rooms -------------------------------------------------------------------
 
 void Runtime::gotoRoom(std::string_view name) {
@@ -36,8 +64,19 @@ void Runtime::gotoRoom(std::string_view name) {
     std::cerr << "pardelume: there is no room " << name << "; staying in " << room_.name << "\n";
     return;
   }
+  std::optional<std::string> problem;
+  try {
+    requestedData_ = rooms_.load(name);
+    problem = problemOf(requestedData_);
+  } catch (const std::exception& e) {
+    problem = e.what();
+  }
+  if (problem) {
+    std::cerr << "pardelume: cannot enter " << name << ": " << *problem << "; staying in "
+              << room_.name << "\n";
+    return;
+  }
   request_ = Request::Goto;
-  requestedRoom_ = std::string(name);
 }
 
 void Runtime::restartRoom() {
@@ -59,7 +98,7 @@ void Runtime::roomRequestPhase() {
     case Request::None:
       break;
     case Request::Goto:
-      enterRoom(requestedRoom_);
+      enterRoom(std::move(requestedData_));
       break;
     case Request::Restart:
       enterRoom(room_.name);
@@ -86,7 +125,11 @@ void Runtime::clearRoom() {
 }
 
 void Runtime::enterRoom(const std::string& name) {
-  RoomData data = rooms_.load(name);
+  enterRoom(rooms_.load(name));
+}
+
+void Runtime::enterRoom(RoomData data) {
+  if (auto problem = problemOf(data)) throw std::runtime_error(*problem);
   clearRoom();
   room_ = std::move(data);
   ruleMatch_.clear();

@@ -72,6 +72,9 @@ class Runtime {
   // handlers of the instances present run and no further frame does.
   void endGameNow();
   bool roomExists(std::string_view name) const { return rooms_.has(name); }
+  // Why the room cannot be built as it stands (its file, or a kind or sprite
+  // that it needs and the game or its data lacks); nothing when it can.
+  std::optional<std::string> roomProblem(std::string_view name) const;
   const std::string& roomName() const { return room_.name; }
   double roomWidth() const { return room_.width; }
   double roomHeight() const { return room_.height; }
@@ -159,6 +162,8 @@ class Runtime {
   using Contact = std::pair<int, int>;  // creation serials of the handler's owner and the other
 
   void enterRoom(const std::string& name);
+  void enterRoom(RoomData data);
+  std::optional<std::string> problemOf(const RoomData& room) const;
   void clearRoom();
   Instance& spawn(const InstanceSpec& spec);
   void applySettings(Instance& inst, const InstanceSpec& spec, bool beforeCreate);
@@ -205,7 +210,7 @@ class Runtime {
 
   enum class Request { None, Goto, Restart, End };
   Request request_ = Request::None;
-  std::string requestedRoom_;
+  RoomData requestedData_;  // loaded and checked when it was asked for
   std::vector<RoomChange> roomChanges_;
 
   CameraTarget camera_;

@@ -116,6 +116,10 @@ void addProbeSprites(engine::SpriteLibrary& sprites) {
   sprites.add(sprite("spr_Mina", 16, 8, {0, 0, 16, 16}));
   sprites.add(sprite("spr_Painting", 48, 24, {16, 16, 32, 32}));
   sprites.add(sprite("spr_AB", 48, 24, {0, 0, 48, 48}));
+  engine::Sprite deck = sprite("spr_BridgeDeck", 64, 32, {0, 0, 64, 48});  // drawn only
+  deck.height = 48;
+  deck.yorigin = 24;
+  sprites.add(deck);
   sprites.add(sprite("probe_Cell", 48, 24, {4, 4, 44, 44}));
   sprites.add(sprite("probe_Elbow", 48, 24, {16, 16, 32, 32}));
   sprites.add(sprite("probe_Finish", 48, 24, {4, 4, 44, 44}));

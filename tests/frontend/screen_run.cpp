@@ -45,6 +45,10 @@ ScreenRun& ScreenRun::close(long frame) {
 ScreenRun& ScreenRun::emptyRoom(std::string name) {
   engine::RoomData room;
   room.name = std::move(name);
+  return this->room(std::move(room));
+}
+
+ScreenRun& ScreenRun::room(engine::RoomData room) {
   rooms_.push_back(std::move(room));
   return *this;
 }

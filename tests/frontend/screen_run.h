@@ -27,6 +27,8 @@ class ScreenRun {
   ScreenRun& close(long frame);  // the window is closed
   // An empty room of this name, such as a stage room not yet built.
   ScreenRun& emptyRoom(std::string name);
+  // A room made here, shadowing the game's room of the same name.
+  ScreenRun& room(engine::RoomData room);
 
   void start();
   // Runs n frames (starting the game first if needed).

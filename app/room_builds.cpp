@@ -1,0 +1,95 @@
+#include "app/room_builds.h"
+
+#include <stdlib.h>
+
+#include <set>
+#include <string>
+
+#include "engine/ini_store.h"
+#include "frontend/leagues.h"
+
+namespace app {
+namespace {
+
+// A folder of its own for the settings that the rooms' creates write, so that
+// checking never touches the player's progress.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pardelume-check-XXXXXX");
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+bool loads(const engine::RoomLibrary& rooms, const std::string& name) {
+  try {
+    rooms.load(name);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The sprites of the first frame that the data lacks, each named once.
+int missingDrawnSprites(Game& game, const std::string& room, std::ostream& out) {
+  std::set<std::string> missing;
+  for (const engine::DrawCall& call : game.lastDraws())
+    if (call.type == engine::DrawCall::Type::Sprite && !call.sprite.empty() &&
+        !game.runtime().sprites().find(call.sprite))
+      missing.insert(call.sprite);
+  for (const std::string& sprite : missing)
+    out << room << ": draws sprite " << sprite << ", which the sprite manifests lack\n";
+  return int(missing.size());
+}
+
+// A stage room is entered from the selection screen, which first stores the
+// league and the stage that the room's objects read.
+void enterAsTheGameDoes(Game& game, const std::string& room) {
+  if (auto stage = frontend::stageOfRoom(room)) {
+    auto ini = game.runtime().ini().open();
+    ini.write("choice", stage->league);
+    ini.write("fase", stage->stage);
+  }
+  game.runtime().start(room);
+}
+
+}  // namespace
+
+int checkRoomBuilds(GameOptions options, std::ostream& out) {
+  ScratchFolder settings;
+  options.headless = true;
+  options.dataDir = settings.path();
+  options.seed = options.seed.value_or(1);
+  options.script.clear();
+  options.screenshot.reset();
+  Game game(options);
+  int faults = 0;
+  for (const std::string& name : game.rooms().names()) {
+    if (!loads(game.rooms(), name)) continue;
+    try {
+      if (auto problem = game.runtime().roomProblem(name)) {
+        out << *problem << "\n";  // it names the room
+        ++faults;
+        continue;
+      }
+      enterAsTheGameDoes(game, name);
+      game.runtime().runFrame();
+      faults += missingDrawnSprites(game, name, out);
+    } catch (const std::exception& e) {
+      out << name << ": " << e.what() << "\n";
+      ++faults;
+    }
+  }
+  return faults;
+}
+
+}  // namespace app
