@@ -1,13 +1,17 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/quoted_text.h"
 
 namespace app {
 
 const char* const kUsage =
     "usage: pardelume [--room NAME] [--data-dir DIR] [--seed S]\n"
+    "       pardelume --help\n"
     "       pardelume --headless [--room NAME] [--frames N] [--seed S] [--data-dir DIR]\n"
     "                 [--input FILE] [--dump FILE] [--screenshot FILE --at FRAME]\n"
     "       pardelume --check-rooms\n";
@@ -20,16 +24,22 @@ T numberOf(const std::string& flag, const std::string& word, T least) {
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, value);
   if (ec != std::errc() || ptr != end || value < least)
-    throw UsageError(flag + " needs a whole number from " + std::to_string(least) + ", not \"" +
-                     word + "\"");
+    throw UsageError(flag + " needs a whole number from " + std::to_string(least) + ", not " +
+                     engine::quoted(word));
   return value;
 }
 
 std::vector<ScriptEvent> readScript(const std::string& file) {
+  // A folder opens as a stream that reads nothing: it would pass as a script
+  // without events.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw UsageError("--input: " + file + " is a folder");
   std::ifstream in(file);
   if (!in) throw UsageError("--input: cannot read " + file);
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw UsageError("--input: cannot read " + file);
   try {
     return parseScript(text.str(), file);
   } catch (const std::runtime_error& e) {
@@ -52,7 +62,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         throw UsageError(flag + " needs a value");
       return args[++i];
     };
-    if (flag == "--headless") {
+    if (flag == "--help" || flag == "-h") {
+      line.help = true;
+      return line;
+    } else if (flag == "--headless") {
       game.headless = true;
     } else if (flag == "--check-rooms") {
       line.checkRooms = true;
@@ -64,6 +77,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       game.seed = numberOf<std::uint64_t>(flag, value(), 0);
     } else if (flag == "--data-dir") {
       game.dataDir = value();
+      // An empty name would mean the player's own folder.
+      if (game.dataDir.empty()) throw UsageError("--data-dir needs a folder, not an empty name");
     } else if (flag == "--input") {
       game.script = readScript(value());
       sawInput = true;
@@ -75,7 +90,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       game.screenshotAt = numberOf<long>(flag, value(), 1);
       sawAt = true;
     } else {
-      throw UsageError("unknown argument \"" + flag + "\"");
+      throw UsageError("unknown argument " + engine::quoted(flag));
     }
   }
   if (game.screenshot.has_value() != sawAt) throw UsageError("--screenshot and --at go together");

@@ -19,6 +19,7 @@ struct CommandLine {
   GameOptions game;
   std::optional<std::filesystem::path> dump;
   bool checkRooms = false;
+  bool help = false;  // --help or -h: the usage on standard output, nothing else
 };
 
 // Reads the arguments after the program's name. Reads the --input file too,

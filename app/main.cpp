@@ -7,6 +7,7 @@
 #include "app/data_folders.h"
 #include "app/game.h"
 #include "app/room_builds.h"
+#include "engine/quoted_text.h"
 #include "engine/room.h"
 #include "racers/register.h"
 
@@ -25,7 +26,7 @@ int checkRooms(const app::GameOptions& options) {
 int play(const app::CommandLine& line) {
   app::Game game(line.game);
   if (line.game.room && !game.runtime().roomExists(*line.game.room)) {
-    std::cerr << "pardelume: there is no room \"" << *line.game.room << "\"\n";
+    std::cerr << "pardelume: there is no room " << engine::quoted(*line.game.room) << "\n";
     return 2;
   }
   int status = game.run();
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   } catch (const app::UsageError& e) {
     std::cerr << "pardelume: " << e.what() << "\n" << app::kUsage;
     return 2;
+  }
+  if (line.help) {
+    std::cout << app::kUsage;
+    return 0;
   }
   try {
     return line.checkRooms ? checkRooms(line.game) : play(line);

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/quoted_text.h"
 
 namespace app {
 namespace {
@@ -30,19 +32,29 @@ bool parseNumber(const std::string& word, T& value) {
   return ec == std::errc() && ptr == end;
 }
 
+// A point a few screens off the 1280 by 720 layer is a drag past its edge;
+// beyond that, or not a finite number, it is a mistake.
+constexpr double kFarthestPoint = 100000;
+
+bool parseCoordinate(const std::string& word, double& value) {
+  return parseNumber(word, value) && std::isfinite(value) && std::fabs(value) <= kFarthestPoint;
+}
+
 // One event from the words of a line; the message says what is wrong.
 ScriptEvent eventOf(const std::vector<std::string>& w) {
   ScriptEvent event;
   if (!parseNumber(w[0], event.frame) || event.frame < 1)
-    throw std::invalid_argument("the frame must be a whole number from 1, not \"" + w[0] + "\"");
+    throw std::invalid_argument("the frame must be a whole number from 1, not " +
+                                engine::quoted(w[0]));
   if (w.size() < 2) throw std::invalid_argument("an event is missing after the frame");
   const std::string& type = w[1];
   auto expect = [&](std::size_t count, const char* form) {
     if (w.size() != count) throw std::invalid_argument(std::string("expected \"") + form + "\"");
   };
   auto point = [&] {
-    if (!parseNumber(w[2], event.x) || !parseNumber(w[3], event.y))
-      throw std::invalid_argument("the point must be two numbers");
+    if (!parseCoordinate(w[2], event.x) || !parseCoordinate(w[3], event.y))
+      throw std::invalid_argument("the point must be two numbers from -100000 to 100000, not " +
+                                  engine::quoted(w[2]) + " " + engine::quoted(w[3]));
   };
   if (type == "press" || type == "move") {
     expect(4, type == "press" ? "<frame> press <x> <y>" : "<frame> move <x> <y>");
@@ -55,13 +67,13 @@ ScriptEvent eventOf(const std::vector<std::string>& w) {
     expect(3, "<frame> key <name>");
     auto key = kKeys.find(w[2]);
     if (key == kKeys.end())
-      throw std::invalid_argument("unknown key \"" + w[2] +
-                                  "\" (enter, space, insert, escape, c, backspace)");
+      throw std::invalid_argument("unknown key " + engine::quoted(w[2]) +
+                                  " (enter, space, insert, escape, c, backspace)");
     event.type = ScriptEvent::Type::Key;
     event.key = key->second;
   } else {
-    throw std::invalid_argument("unknown event \"" + type +
-                                "\" (press, release, move, key, close)");
+    throw std::invalid_argument("unknown event " + engine::quoted(type) +
+                                " (press, release, move, key, close)");
   }
   return event;
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/runtime.h"
 
@@ -15,6 +17,19 @@ namespace {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// Without a display SDL falls back to drivers that show nothing, and the game
+// would run unseen; that is right only when such a driver was asked for.
+void requireDisplay() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && std::string_view(asked).find(driver) != std::string_view::npos) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  throw std::runtime_error(
+      "there is no display to open the window on; run with --headless, or set "
+      "SDL_VIDEODRIVER=offscreen to play without one");
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(bool hidden) {
@@ -22,6 +37,7 @@ SdlWindow::SdlWindow(bool hidden) {
   // SDL would open the machine's OpenGL drivers just to copy that memory.
   if (hidden) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("no video");
+  if (!hidden) requireDisplay();
   Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   const int width = int(engine::kGuiWidth), height = int(engine::kGuiHeight);
   window_ = SDL_CreateWindow("Pardelume", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -64,6 +65,11 @@ TEST(CommandLine, BadArgumentsAreUsageErrorsThatSayWhy) {
       {{"--headless", "--screenshot", "a.png", "--at", "0"}, "--at needs a whole number from 1"},
       {{"--headless", "--input", "/no/such/script.txt"}, "cannot read /no/such/script.txt"},
       {{"--input", "/dev/null"}, "--input needs --headless"},
+      {{"--headless", "--input", "/tmp"}, "--input: /tmp is a folder"},
+      {{"--headless", "--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+      {{"--headless", "--frames", "1\x07\x1b[31m"}, "not \"1\\x07\\x1B[31m\""},
+      {{std::string(5000, 'x')},
+       "unknown argument \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"... (5000 bytes)"},
   };
   for (const Case& c : cases) {
     try {
@@ -90,18 +96,40 @@ TEST(CommandLine, AMalformedScriptLineIsAUsageError) {
 // The built game, run as a player or a script would run it.
 struct GameRun {
   int status;
-  std::string err;
+  std::string out, err;
 };
 
-GameRun runGame(const std::string& args) {
+// `env` goes before the command, to set or unset variables for it.
+GameRun runGame(const std::string& args, const std::string& env = "") {
   const std::filesystem::path exe =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "pardelume";
   testsupport::TempFolder folder;
-  const std::string command = exe.string() + " " + args + " 2>" + (folder / "err").string();
+  const std::string command = env + " " + exe.string() + " " + args + " >" +
+                              (folder / "out").string() + " 2>" + (folder / "err").string();
   const int raw = std::system(command.c_str());
-  std::ifstream in(folder / "err");
-  std::string err((std::istreambuf_iterator<char>(in)), {});
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testsupport::fileBytes(folder / "out"),
+          testsupport::fileBytes(folder / "err")};
+}
+
+TEST(CommandLine, HelpPrintsTheUsageOnStandardOutput) {
+  for (const char* flag : {"--help", "-h", "--headless --help"}) {
+    const GameRun run = runGame(flag);
+    EXPECT_EQ(run.status, 0) << flag << ": " << run.err;
+    EXPECT_EQ(run.out, app::kUsage) << flag;
+    EXPECT_EQ(run.err, "") << flag;
+  }
+}
+
+// Without a display SDL would fall back to a driver that shows nothing.
+TEST(CommandLine, AWindowWithoutADisplayIsAnError) {
+  testsupport::TempFolder folder;
+  const std::string args = "--frames 2 --data-dir " + folder.path().string();
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+  const GameRun run = runGame(args, noDisplay);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("there is no display"), std::string::npos) << run.err;
+  const GameRun asked = runGame(args, noDisplay + " SDL_VIDEODRIVER=offscreen");
+  EXPECT_EQ(asked.status, 0) << asked.err;
 }
 
 TEST(CommandLine, TheGameExitsWithTwoAndAMessageOnBadInput) {

@@ -61,11 +61,18 @@ TEST(Script, MalformedLinesNameTheSourceAndLine) {
       {"4 press 10", "<frame> press"},
       {"4 press 10 20 30", "<frame> press"},
       {"4 press ten 20", "two numbers"},
+      // A point that is not a finite number would stay in the camera square for good.
+      {"4 move nan nan", "two numbers from -100000 to 100000, not \"nan\" \"nan\""},
+      {"4 press inf 20", "two numbers"},
+      {"4 move 10 -inf", "two numbers"},
+      {"4 move 1e308 0", "two numbers"},
+      {"4 move 0 100001", "two numbers"},
       {"4 move 1", "<frame> move"},
       {"4 release now", "<frame> release"},
       {"4 key", "<frame> key"},
       {"4 key tab", "unknown key"},
       {"4 key Enter", "unknown key"},
+      {"4 key \x1b[2Jcleared", "unknown key \"\\x1B[2Jcleared\""},
       {"4 close 1", "<frame> close"},
   };
   for (const Case& c : cases) {
