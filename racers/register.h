@@ -1,5 +1,6 @@
 #pragma once
 #include <iosfwd>
+#include <string>
 
 #include "engine/kind.h"
 namespace racers {
@@ -15,4 +16,6 @@ void registerRoomLoaders(engine::RoomLibrary& rooms);
 // Checks every stage maze of the library against the maze rules, naming room,
 // cell and rule of each fault on `out`. Returns the exit status: 0 when all pass.
 int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out);
+// The same for one room of the library; returns the number of faults.
+int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::ostream& out);
 }  // namespace racers

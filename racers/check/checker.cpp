@@ -22,26 +22,30 @@ void addDeclarations(maze::Maze& graph, const engine::RoomLibrary& rooms, const 
 
 }  // namespace
 
-int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out) {
+int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::ostream& out) {
   int broken = 0;
-  for (const std::string& name : rooms.names()) {
-    try {
-      engine::RoomData room = rooms.load(name);
-      std::optional<maze::Maze> graph = check::mazeOf(room);
-      if (!graph) continue;  // not a stage maze
-      addDeclarations(*graph, rooms, name);
-      std::vector<check::Fault> faults = check::proveRoutes(*graph);
-      for (const check::Fault& f : check::probeRoom(room, *graph)) faults.push_back(f);
-      for (const check::Fault& f : faults) {
-        out << name << ": " << maze::describe(f.cell) << ": " << check::ruleName(f.rule) << ": "
-            << f.what << "\n";
-        ++broken;
-      }
-    } catch (const std::exception& e) {
-      out << name << ": " << e.what() << "\n";
+  try {
+    engine::RoomData room = rooms.load(name);
+    std::optional<maze::Maze> graph = check::mazeOf(room);
+    if (!graph) return 0;  // not a stage maze
+    addDeclarations(*graph, rooms, name);
+    std::vector<check::Fault> faults = check::proveRoutes(*graph);
+    for (const check::Fault& f : check::probeRoom(room, *graph)) faults.push_back(f);
+    for (const check::Fault& f : faults) {
+      out << name << ": " << maze::describe(f.cell) << ": " << check::ruleName(f.rule) << ": "
+          << f.what << "\n";
       ++broken;
     }
+  } catch (const std::exception& e) {
+    out << name << ": " << e.what() << "\n";
+    ++broken;
   }
+  return broken;
+}
+
+int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out) {
+  int broken = 0;
+  for (const std::string& name : rooms.names()) broken += checkRoom(rooms, name, out);
   return broken == 0 ? 0 : 1;
 }
 

@@ -30,10 +30,8 @@ TEST_P(StageRoom, KeepsTheRoomRules) {
   engine::RoomLibrary all;
   racers::registerRoomLoaders(all);
   all.addDirectory(kRooms);
-  engine::RoomLibrary one;
-  one.add(all.load(GetParam()));
   std::ostringstream faults;
-  EXPECT_EQ(racers::checkRooms(one, faults), 0) << faults.str();
+  EXPECT_EQ(racers::checkRoom(all, GetParam(), faults), 0) << faults.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, StageRoom, ::testing::ValuesIn(stageMazes()),
