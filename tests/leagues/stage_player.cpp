@@ -1,5 +1,7 @@
 #include "tests/leagues/stage_player.h"
 
+#include <algorithm>
+
 #include "common/colours.h"
 #include "race/decide_editor.h"
 #include "race/obj_chegada.h"
@@ -15,6 +17,10 @@ struct Buy {
   int row;    // the editor's row, speed first
   int steps;  // presses of the arrow that costs a point
 };
+constexpr int kSpeedRow = 0;
+// A slow racer still finishes within a race's time: speed 3, from the
+// editor's weakest 1.
+constexpr int kSlowSpeedSteps = 2, kAnySteps = 100;
 constexpr Buy kSpend[] = {{0, 6}, {1, 7}, {2, 6}, {4, 5}, {5, 3}, {3, 3},
                           {0, 2}, {1, 2}, {2, 3}, {4, 4}, {3, 6}};
 
@@ -37,15 +43,21 @@ class Script {
   long frame = 2;
 };
 
-void spendThePool(Script& s, int level) {
+void spendThePool(Script& s, int level, bool slow) {
   const auto rows = race::editorRows(level);
   s.press(middle(race::kEditButton, false), middle(race::kEditButton, true));
+  int speedLeft = slow ? kSlowSpeedSteps : kAnySteps;
   for (const Buy& b : kSpend) {
     if (b.row >= static_cast<int>(rows.size())) continue;
     const race::EditorRow& row = rows[static_cast<std::size_t>(b.row)];
     const double x = row.pointBuysUp ? (race::kRightArrowX1 + race::kRightArrowX2) / 2
                                      : (race::kLeftArrowX1 + race::kLeftArrowX2) / 2;
-    for (int i = 0; i < b.steps; ++i) s.press(x, (row.hitTop + row.hitBottom) / 2);
+    int steps = b.steps;
+    if (b.row == kSpeedRow) {
+      steps = std::min(steps, speedLeft);
+      speedLeft -= steps;
+    }
+    for (int i = 0; i < steps; ++i) s.press(x, (row.hitTop + row.hitBottom) / 2);
   }
   s.press(middle(race::kConfirmButton, false), middle(race::kConfirmButton, true));
 }
@@ -59,7 +71,7 @@ StageScript playStage(const StagePlan& plan) {
   s.frame += 2;
   for (const race::RacerSlot& slot : race::slotsFor(plan.racers))
     if (slot.colour == plan.colour) s.press(slot.ballX, slot.ballY);
-  if (plan.decide) spendThePool(s, plan.level);
+  if (plan.decide) spendThePool(s, plan.level, plan.slow);
   const long start = s.frame;
   s.press(kStartButton.x, kStartButton.y);
   return {std::move(s.events), start};

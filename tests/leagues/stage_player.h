@@ -18,6 +18,9 @@ struct StagePlan {
   int level = 1;   // attribute level: the editor's rows
   bool decide = false;
   int colour = 1;  // the racer bet on
+  // Where the last arrival wins, the pool buys little speed, so the racer
+  // bet on is slow but still finishes.
+  bool slow = false;
 };
 struct StageScript {
   std::vector<app::ScriptEvent> events;

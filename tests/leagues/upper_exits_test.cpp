@@ -11,6 +11,7 @@
 #include "frontend/leagues.h"
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
+#include "race/obj_chegada.h"
 #include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
@@ -116,28 +117,40 @@ INSTANTIATE_TEST_SUITE_P(Stages, AdvExtExit, ::testing::ValuesIn(everyStage()),
                            return std::string(name);
                          });
 
-// Winning the league's last stage and pressing Enter leads through the
-// selection screen into the Extreme league's first stage.
-TEST(AdvExtLeagueEnd, WinningAdvancedTenEntersExtremeOne) {
-  const int league = kAdvancedLeague;
+// Winning a league's last stage and pressing Enter leads through the
+// selection screen into the next league's first stage. The bet goes to the
+// first racer, seed by seed, that wins it, so a stage that RED seldom wins is
+// tested too.
+class UpperLeagueEnd : public ::testing::TestWithParam<int> {};
+
+TEST_P(UpperLeagueEnd, WinningTheLastStageEntersTheNextLeague) {
+  const int league = GetParam();
   const StageOf last{league, kStages};
-  // The first seed in which a bet on RED wins.
   const StageRules rules = *rulesOf(last);
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    const StagePlan plan = planFor(rules);
-    const Played probe = play(last, plan, seed, std::nullopt, 0, {});
-    if (!probe.end.won) continue;
-    const Played out = play(last, plan, seed, engine::Key::Enter, probe.end.frames + kKeyAfterEnd,
-                            {{"currentFase", 81}});
-    EXPECT_EQ(out.roomAfter, stageRoomOf(league + 1, 1));
-    EXPECT_EQ(out.file.at("choice"), league + 1);
-    EXPECT_EQ(out.file.at("fase"), 1);
-    EXPECT_EQ(out.file.at(counterOf(league + 1)), 1);
-    EXPECT_EQ(out.file.at("gamb"), 1);
-    return;
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    for (int colour = 1; colour <= 8; ++colour) {
+      StagePlan plan = planFor(rules);
+      plan.colour = colour;
+      plan.slow = rules.vencedor == race::ObjChegada::kPlaces;
+      const Played probe = play(last, plan, seed, std::nullopt, 0, {});
+      if (!probe.end.won) continue;
+      const Played out = play(last, plan, seed, engine::Key::Enter, probe.end.frames + kKeyAfterEnd,
+                              {{"currentFase", 81}});
+      EXPECT_EQ(out.roomAfter, stageRoomOf(league + 1, 1));
+      EXPECT_EQ(out.file.at("choice"), league + 1);
+      EXPECT_EQ(out.file.at("fase"), 1);
+      EXPECT_EQ(out.file.at(counterOf(league + 1)), 1);
+      EXPECT_EQ(out.file.at("gamb"), 1);
+      return;
+    }
   }
   FAIL() << "no bet on stage 10 was won";
 }
+
+INSTANTIATE_TEST_SUITE_P(Leagues, UpperLeagueEnd,
+                         ::testing::Values(kAdvancedLeague, kExtremeLeague), [](const auto& info) {
+                           return std::string(info.param == kAdvancedLeague ? "Adv_10" : "Ext_10");
+                         });
 
 }  // namespace
 }  // namespace leagues::testing
