@@ -95,6 +95,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (game.screenshot.has_value() != sawAt) throw UsageError("--screenshot and --at go together");
   if (sawInput && !game.headless) throw UsageError("--input needs --headless");
+  game.keepLogs = game.headless || line.dump.has_value();
   return line;
 }
 

@@ -39,6 +39,7 @@ struct Game::Impl {
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.seed = options.seed;
     if (options.headless) runtimeOptions.fixedFrameMicros = engine::kTickMicros;
+    runtimeOptions.keepLogs = options.keepLogs;
     runtime = std::make_unique<engine::Runtime>(kinds, rooms, sprites, *ini, platform->view(),
                                                 runtimeOptions);
   }

@@ -46,6 +46,9 @@ struct GameOptions {
   std::optional<std::filesystem::path> screenshot;  // headless: PNG of frame `screenshotAt`
   long screenshotAt = 1;
   std::filesystem::path assetsDir;  // empty: found beside the executable
+  // The records of sounds and room changes that the dump writes; a game in a
+  // window, which may run for days, keeps them only when a dump is asked for.
+  bool keepLogs = true;
 };
 
 // Every kind of the game, registered by each subsystem.

@@ -6,7 +6,7 @@ namespace engine {
 
 void Audio::play(std::string_view sound, int priority, bool loop) {
   device_.play(sound, loop, priority);
-  log_.push_back({frame_, std::string(sound), true, priority, loop});
+  if (keepLog_) log_.push_back({frame_, std::string(sound), true, priority, loop});
 }
 
 void Audio::stop(std::string_view sound) {
@@ -14,7 +14,7 @@ void Audio::stop(std::string_view sound) {
   // the turbo sound in every frame, and the log would fill with no-ops.
   const bool wasPlaying = device_.isPlaying(sound);
   device_.stop(sound);
-  if (wasPlaying) log_.push_back({frame_, std::string(sound), false, 0, false});
+  if (wasPlaying && keepLog_) log_.push_back({frame_, std::string(sound), false, 0, false});
 }
 
 bool Audio::isPlaying(std::string_view sound) const {

@@ -23,7 +23,9 @@ struct SoundEvent {
 // across rooms.
 class Audio {
  public:
-  explicit Audio(AudioDevice& device) : device_(device) {}
+  // `keepLog`: whether plays and stops are recorded; a game in a window keeps
+  // none, since nothing there reads them and it may run for days.
+  explicit Audio(AudioDevice& device, bool keepLog = true) : device_(device), keepLog_(keepLog) {}
 
   void play(std::string_view sound, int priority, bool loop);
   void stop(std::string_view sound);
@@ -35,6 +37,7 @@ class Audio {
   friend class Runtime;
   AudioDevice& device_;
   std::vector<SoundEvent> log_;
+  bool keepLog_;
   long frame_ = 0;
 };
 

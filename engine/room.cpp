@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
 
 namespace engine {
 namespace {
@@ -36,7 +38,7 @@ class LineError {
 double number(std::string_view word, const char* what, const LineError& at) {
   double value = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size())
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
     at.fail(std::string(what) + " is not a number: '" + std::string(word) + "'");
   return value;
 }

@@ -12,7 +12,8 @@ namespace {
 double toNumber(const std::string& value) {
   double number = 0;
   auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (value.empty() || ec != std::errc() || end != value.data() + value.size())
+  if (value.empty() || ec != std::errc() || end != value.data() + value.size() ||
+      !std::isfinite(number))
     throw std::invalid_argument("'" + value + "' is not a number");
   return number;
 }

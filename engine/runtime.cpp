@@ -17,7 +17,7 @@ Runtime::Runtime(const KindRegistry& kinds, const RoomLibrary& rooms, const Spri
       platform_(platform),
       options_(options),
       draw_(*this),
-      audio_(platform.audio),
+      audio_(platform.audio, options.keepLogs),
       random_(options.seed) {}
 
 Runtime::~Runtime() = default;
@@ -141,7 +141,7 @@ void Runtime::enterRoom(RoomData data) {
   }
   view_ = ViewRect{};
   view_.background = room_.background;
-  roomChanges_.push_back({frame_, room_.name});
+  if (options_.keepLogs) roomChanges_.push_back({frame_, room_.name});
   for (const InstanceSpec& spec : room_.instances) spawn(spec);
   updateView();
 }

@@ -40,6 +40,9 @@ struct RuntimeOptions {
   // Tests every pair of instances for contact instead of asking the grid; the
   // same results, slower. For measuring the grid only.
   bool testEveryPair = false;
+  // Records every sound played and every room entered, for the dump and the
+  // tests; off in a window, where the records would only grow.
+  bool keepLogs = true;
 };
 
 // The game runtime: one room at a time, its instances in creation order, and

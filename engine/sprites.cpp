@@ -1,5 +1,6 @@
 #include "engine/sprites.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -9,28 +10,47 @@ namespace {
 
 using nlohmann::json;
 
+// The longest strip of the game is under 20,000 pixels; numbers far beyond
+// that are a damaged manifest, and would not even fit in an int.
+constexpr double kLongest = 32768;
+
+double finiteNumber(const json& value, const char* what) {
+  if (!value.is_number() || !std::isfinite(value.get<double>()))
+    throw std::runtime_error(std::string(what) + ": expected a finite number, not " + value.dump());
+  return value.get<double>();
+}
+
+int wholeNumber(const json& value, const char* what, double least) {
+  const double number = finiteNumber(value, what);
+  if (number != std::trunc(number) || number < least || number > kLongest)
+    throw std::runtime_error(std::string(what) + ": expected a whole number from " +
+                             std::to_string(int(least)) + " to " + std::to_string(int(kLongest)) +
+                             ", not " + value.dump());
+  return static_cast<int>(number);
+}
+
 Sprite spriteFrom(const std::string& name, const json& entry, const std::filesystem::path& folder) {
   Sprite sprite;
   sprite.name = name;
   const json& size = entry.at("size");
-  sprite.width = size.at(0).get<int>();
-  sprite.height = size.at(1).get<int>();
+  sprite.width = wholeNumber(size.at(0), "size", 1);
+  sprite.height = wholeNumber(size.at(1), "size", 1);
   if (entry.contains("origin")) {
-    sprite.xorigin = entry["origin"].at(0).get<double>();
-    sprite.yorigin = entry["origin"].at(1).get<double>();
+    sprite.xorigin = finiteNumber(entry["origin"].at(0), "origin");
+    sprite.yorigin = finiteNumber(entry["origin"].at(1), "origin");
   }
   if (entry.contains("box")) {
     const json& box = entry["box"];
-    sprite.box = {box.at(0).get<double>(), box.at(1).get<double>(), box.at(2).get<double>(),
-                  box.at(3).get<double>()};
+    sprite.box = {finiteNumber(box.at(0), "box"), finiteNumber(box.at(1), "box"),
+                  finiteNumber(box.at(2), "box"), finiteNumber(box.at(3), "box")};
   } else {
     sprite.box = {0, 0, double(sprite.width), double(sprite.height)};
   }
-  sprite.speed = entry.value("speed", 1.0);
+  sprite.speed = entry.contains("speed") ? finiteNumber(entry["speed"], "speed") : 1.0;
   // Source manifests list the frames' drawing operations; built ones give the count.
   if (entry.contains("frames"))
-    sprite.frames =
-        entry["frames"].is_array() ? int(entry["frames"].size()) : entry["frames"].get<int>();
+    sprite.frames = entry["frames"].is_array() ? int(entry["frames"].size())
+                                               : wholeNumber(entry["frames"], "frames", 0);
   if (sprite.frames < 1) sprite.frames = 1;
   sprite.image = folder / entry.value("image", name + ".png");
   return sprite;

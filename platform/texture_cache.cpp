@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/font_book.h"
+#include "platform/image_header.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,10 @@ TextureCache::~TextureCache() {
 SDL_Texture* TextureCache::image(const std::filesystem::path& file) {
   auto it = images_.find(file);
   if (it != images_.end()) return it->second;
+  if (auto problem = oversizedImage(file)) {
+    std::cerr << "pardelume: " << file.string() << ": " << *problem << "\n";
+    return images_[file] = nullptr;
+  }
   SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
   if (texture)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

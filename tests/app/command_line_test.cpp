@@ -35,6 +35,14 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_FALSE(line.checkRooms);
 }
 
+// A game in a window may run for days: it records sounds and room changes only
+// for a dump.
+TEST(CommandLine, OnlyADumpOrAHeadlessRunKeepsRecords) {
+  EXPECT_FALSE(parseCommandLine({}).game.keepLogs);
+  EXPECT_TRUE(parseCommandLine({"--dump", "out.json"}).game.keepLogs);
+  EXPECT_TRUE(parseCommandLine({"--headless"}).game.keepLogs);
+}
+
 TEST(CommandLine, NoArgumentsOpensTheWindowAtTheStart) {
   const CommandLine line = parseCommandLine({});
   EXPECT_FALSE(line.game.headless);
@@ -128,7 +136,9 @@ TEST(CommandLine, AWindowWithoutADisplayIsAnError) {
   const GameRun run = runGame(args, noDisplay);
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("there is no display"), std::string::npos) << run.err;
-  const GameRun asked = runGame(args, noDisplay + " SDL_VIDEODRIVER=offscreen");
+  // The system's video and sound libraries leave memory behind at the exit.
+  const GameRun asked =
+      runGame(args, noDisplay + " SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
   EXPECT_EQ(asked.status, 0) << asked.err;
 }
 

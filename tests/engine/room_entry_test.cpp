@@ -75,6 +75,8 @@ TEST(RoomEntry, BadSettingsNameRoomKindAndKey) {
       {{{"speedy", "1"}}, "room r: obj_Probe setting speedy"},
       {{{"count", "1.5"}}, "setting count: '1.5' is not a whole number"},
       {{{"value", "fast"}}, "setting value: 'fast' is not a number"},
+      {{{"value", "nan"}}, "setting value: 'nan' is not a number"},
+      {{{"depth", "inf"}}, "setting depth: 'inf' is not a number"},
       {{{"visible", "maybe"}}, "setting visible: 'maybe' is not 0 or 1"},
   };
   for (const Case& c : cases) {

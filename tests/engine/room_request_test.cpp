@@ -68,6 +68,23 @@ TEST(RoomRequest, RestartMakesTheRoomAnewAndIsRecorded) {
   EXPECT_EQ(changes[1].room, "room_A");
 }
 
+// A game in a window may run for days: without a dump to write, it records
+// neither room changes nor sounds.
+TEST(RoomRequest, RecordsAreKeptOnlyWhenAsked) {
+  for (const bool keep : {true, false}) {
+    World w;
+    w.options.keepLogs = keep;
+    w.on("a", "step", [](Probe& p) {
+      p.rt().audio().play("snd_Click", 1, false);
+      p.rt().restartRoom();
+    });
+    w.start(room("room_A", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
+    for (int i = 0; i < 5; ++i) w.frame();
+    EXPECT_EQ(w.rt().roomChanges().size(), keep ? 6u : 0u) << keep;
+    EXPECT_EQ(w.rt().audio().log().size(), keep ? 5u : 0u) << keep;
+  }
+}
+
 TEST(RoomRequest, GameEndRunsGameCloseInCreationOrderThenStops) {
   for (const char* how : {"request", "window", "now"}) {
     World w;

@@ -56,5 +56,34 @@ TEST_F(SpriteManifest, MissingOrMalformedManifestsNameTheFile) {
   EXPECT_THROW(sprites.load(world.dataDir / "none.json"), std::runtime_error);
 }
 
+// Numbers that a damaged manifest holds and no sprite can have: each names the
+// file and what is wrong, instead of being cast to an int.
+TEST_F(SpriteManifest, NumbersNoSpriteCanHaveAreErrors) {
+  struct Case {
+    const char* name;
+    const char* entry;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"HugeSize", R"("size": [1e10, 24])", "size: expected a whole number from 1 to 32768"},
+      {"FractionalSize", R"("size": [24, 2.5])", "size: expected a whole number"},
+      {"NoSize", R"("size": [0, 24])", "size: expected a whole number from 1"},
+      {"HugeFrameCount", R"("size": [24, 24], "frames": 1e12)", "frames: expected a whole number"},
+      {"BoxNotANumber", R"("size": [24, 24], "box": [0, 0, "wide", 24])",
+       "box: expected a finite number"},
+  };
+  for (const Case& c : cases) {
+    auto file = write(std::string(R"({"spr_Bad": {)") + c.entry + "}}");
+    try {
+      sprites.load(file);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const std::runtime_error& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << c.name << ": " << message;
+      EXPECT_NE(message.find(c.says), std::string::npos) << c.name << ": " << message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace enginetest
