@@ -7,7 +7,6 @@
 #include <sstream>
 #include <stdexcept>
 
-
 namespace engine {
 namespace {
 
@@ -190,7 +189,10 @@ RoomData RoomLibrary::load(std::string_view name) const {
     try {
       room = format->second.load(file, name);
     } catch (const std::exception& e) {
-      throw std::runtime_error(file.string() + ": " + e.what());
+      // A format's own errors may name the file already, with the line.
+      const std::string what = e.what();
+      throw std::runtime_error(what.starts_with(file.string() + ":") ? what
+                                                                     : file.string() + ": " + what);
     }
   } else {
     std::ifstream in(file, std::ios::binary);

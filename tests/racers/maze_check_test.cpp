@@ -253,12 +253,17 @@ TEST(MazeChecker, ReportsARoomFileThatCannotBeRead) {
       std::filesystem::temp_directory_path() / ("pardelume-badmaze-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "room_Bad.maze") << "maze\nS-o\n";
+  std::ofstream(dir / "room_Worse.maze") << "racers 3\nmaze\nS-F\n";
   engine::RoomLibrary rooms;
   racers::registerRoomLoaders(rooms);
   rooms.addDirectory(dir);
   std::ostringstream out;
   EXPECT_EQ(racers::checkRooms(rooms, out), 1);
   EXPECT_NE(out.str().find("room_Bad: "), std::string::npos) << out.str();
+  // The file once, with the line.
+  const std::string worse = (dir / "room_Worse.maze").string();
+  EXPECT_NE(out.str().find("room_Worse: " + worse + ":1: racers must be"), std::string::npos)
+      << out.str();
   EXPECT_NE(out.str().find("exactly one finish"), std::string::npos) << out.str();
   std::filesystem::remove_all(dir);
 }
