@@ -45,7 +45,9 @@ TEST_P(UpperRace, EveryRacerArrivesAndTheBetIsJudgedOnTheWinningPlace) {
   w.frames(static_cast<int>(script.startFrame));
   const race::ObjChegada& c = *w.rt().first<race::ObjChegada>();
   ASSERT_EQ(c.start, 1) << "the race started";
-  if (t.rules.decide == 1) EXPECT_EQ(c.decidePoints, 0) << "the whole pool was spent";
+  if (t.rules.decide == 1) {
+    EXPECT_EQ(c.decidePoints, 0) << "the whole pool was spent";
+  }
 
   const RaceEnd end = raceToTheEnd(w, kFrameCap);
   ASSERT_TRUE(end.ended) << "still running after " << kFrameCap << " frames";
@@ -114,7 +116,9 @@ TEST_P(UpperGoOn, AWonRaceAndEnterGoOnToTheNextStage) {
   EXPECT_EQ(w.file(c.counter), c.counterValue);
   EXPECT_EQ(w.file("currentFase"), global + 1) << "the frontier moves on";
   EXPECT_EQ(w.file("msgs"), 0) << "the next stage's pop-up opens again";
-  if (c.counterValue == 1) EXPECT_EQ(w.file("choice"), c.won.league + 1);
+  if (c.counterValue == 1) {
+    EXPECT_EQ(w.file("choice"), c.won.league + 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -123,7 +123,7 @@ void expectTiled(const Maze& m) {
 }
 
 TEST(MazeCompiler, WallsAndFloorTileTheMazeWithoutOverlap) {
-  for (const std::string& header : {"", "origin 30 50\n", "origin 119 1\n"}) {
+  for (const std::string header : {"", "origin 30 50\n", "origin 119 1\n"}) {
     SCOPED_TRACE(header);
     Maze m = parseMaze(header + kLoop, "loop.maze");
     expectTiled(m);
