@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "frontend/obj_select_fases.h"
 #include "tests/frontend/screen_run.h"
 
@@ -15,6 +17,9 @@ struct Continuation {
   int choice;        // "choice" in the file afterwards; 0: not written
   int fase;          // "fase" in the file afterwards; 0: not written
 };
+void PrintTo(const Continuation& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SelectFasesContinuation : public testing::TestWithParam<Continuation> {};
 
@@ -79,10 +84,15 @@ TEST(SelectFasesContinuation, WaitsWhileTheHelpIsOpenUntilTheBackspaceThatCloses
   EXPECT_EQ(run.ini("gamb"), 1);
 }
 
-TEST(SelectFasesContinuation, AStageNotInTheBuildIsTriedOnceAndTheScreenStays) {
+// A stage room that cannot be entered (here one that names a kind the game
+// lacks) is tried once: the command is spent and the player stays.
+TEST(SelectFasesContinuation, AStageThatCannotBeEnteredIsTriedOnceAndTheScreenStays) {
   ScreenRun run("room_SelectFases", "gamb=2\nchoice=3\nfase_average=4\n");
+  engine::RoomData broken;
+  broken.name = "room_Ave_04";
+  broken.instances.push_back({"obj_NoSuchKind", 0, 0, {}});
+  run.room(broken);
   run.start();
-  if (run.rt().roomExists("room_Ave_04")) GTEST_SKIP() << "room_Ave_04 is built now";
   run.frames(1);
   EXPECT_EQ(run.room(), "room_SelectFases");
   EXPECT_EQ(run.ini("gamb"), 1);

@@ -125,9 +125,10 @@ TEST_P(UpperStage, EveryDeviceHoldsTheStagesSettings) {
 
 // Racers reach the room's own elbow one frame after another, coming in
 // through its way in, and leave by the exits in turn.
-TEST_P(UpperStage, TheElbowHandsOutItsExitsInOrderOfArrival) {
+class UpperStageElbow : public ::testing::TestWithParam<StageCase> {};
+
+TEST_P(UpperStageElbow, HandsOutItsExitsInOrderOfArrival) {
   const StageCase& c = GetParam();
-  if (c.mode == 0) GTEST_SKIP() << "no elbow in this stage";
   LeagueWorld w(c.stage, {{"msgs", 1}});
   w.frames(1);
   engine::Instance* elbow = all(w.rt(), "obj_Cannon").at(0);
@@ -183,6 +184,16 @@ TEST_P(UpperStage, PopUpSavesTheFlagAtItsLastPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, UpperStage, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<StageCase> stagesWithAnElbow() {
+  std::vector<StageCase> out;
+  for (const StageCase& c : kCases)
+    if (c.mode != 0) out.push_back(c);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, UpperStageElbow, ::testing::ValuesIn(stagesWithAnElbow()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
