@@ -1,6 +1,7 @@
 #include "leagues/professional_table.h"
 
 #include "common/heading.h"
+#include "leagues/stage_builders.h"
 
 namespace leagues {
 namespace {
@@ -10,16 +11,8 @@ using common::kDown, common::kLeft, common::kRight, common::kUp;
 
 constexpr int kLevel = 4;  // speed, luck, focus, attraction and caution
 
-RespawnPoint respawnAt(int x, int y, int heading) {
-  return {x, y, heading, x - 6, y - 6};  // the marker 6 pixels up and left
-}
-
 StageRules race(int dir, int vencedor = 1, int pool = 0) {
-  return {.complex = kLevel,
-          .dir = dir,
-          .vencedor = vencedor,
-          .decide = pool > 0 ? 1 : 0,
-          .decidePoints = pool};
+  return raceRules(kLevel, dir, vencedor, pool);
 }
 
 Steps focusAttractionCaution(int fLo, int fHi, int aLo, int aHi, int cLo, int cHi) {

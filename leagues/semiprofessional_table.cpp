@@ -1,6 +1,7 @@
 #include "leagues/semiprofessional_table.h"
 
 #include "common/heading.h"
+#include "leagues/stage_builders.h"
 
 namespace leagues {
 namespace {
@@ -11,16 +12,9 @@ constexpr int kRacers = 8;
 constexpr int kLevel = 4;  // speed, luck, focus, attraction and caution
 
 // The marker stands 6 pixels left of and above the point it marks.
-RespawnPoint respawnAt(int x, int y, int heading) {
-  return {x, y, heading, x - 6, y - 6};
-}
 
 StageRules race(int dir, int vencedor = 1, int pool = 0) {
-  return {.complex = kLevel,
-          .dir = dir,
-          .vencedor = vencedor,
-          .decide = pool > 0 ? 1 : 0,
-          .decidePoints = pool};
+  return raceRules(kLevel, dir, vencedor, pool);
 }
 
 // Stages 2, 3 and 4 share their maze and their draws: fast racers are luckier
