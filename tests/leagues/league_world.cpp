@@ -15,6 +15,17 @@ std::string stageRoom(int stage) {
   return name;
 }
 
+std::vector<engine::Instance*> all(engine::Runtime& rt, std::string_view kind) {
+  std::vector<engine::Instance*> out;
+  for (engine::Instance* i : rt.instances())
+    if (i->is(kind)) out.push_back(i);
+  return out;
+}
+
+double field(engine::Instance* i, std::string_view name, int index) {
+  return engine::readNumber(*i, name, index).value_or(-1);
+}
+
 int racersOf(int stage) {
   return initialRacerCount(stage);
 }

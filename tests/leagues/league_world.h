@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game.h"
@@ -49,6 +50,12 @@ class LeagueWorld {
 };
 
 std::string stageRoom(int stage);  // room_Ini_NN
+
+// Every instance of a kind in the room, in creation order.
+std::vector<engine::Instance*> all(engine::Runtime& rt, std::string_view kind);
+// A field of one instance by its name (an array's element at `index`); -1
+// when it has none.
+double field(engine::Instance* i, std::string_view name, int index = -1);
 int racersOf(int stage);
 
 // Screen points of the head-up display that the scripts press.

@@ -109,17 +109,6 @@ const std::vector<StageCase> kStages{
      8},
 };
 
-std::vector<engine::Instance*> all(engine::Runtime& rt, std::string_view kind) {
-  std::vector<engine::Instance*> out;
-  for (engine::Instance* i : rt.instances())
-    if (i->is(kind)) out.push_back(i);
-  return out;
-}
-
-double field(engine::Instance* i, std::string_view name, int index = -1) {
-  return engine::readNumber(*i, name, index).value_or(-1);
-}
-
 class LegendaryStage : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(LegendaryStage, RulesAndPoolAreTheStagesAndNoThresholdIsSetBeforeTheStart) {

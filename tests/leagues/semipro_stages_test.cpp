@@ -63,17 +63,6 @@ const std::vector<StageCase> kCases{
     {"Pro_10", {kPro, 10}, 8, 3, 1, 15, 491, 591, 4, 1, 3, false, {3, 2, 4, 3}, 4, 2},
 };
 
-std::vector<engine::Instance*> all(engine::Runtime& rt, std::string_view kind) {
-  std::vector<engine::Instance*> out;
-  for (engine::Instance* i : rt.instances())
-    if (i->is(kind)) out.push_back(i);
-  return out;
-}
-
-double field(engine::Instance* i, std::string_view name, int index = -1) {
-  return engine::readNumber(*i, name, index).value_or(-1);
-}
-
 class UpperStage : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(UpperStage, RulesRacersAndPoolAreTheStages) {
