@@ -9,16 +9,16 @@
 #include "app/room_builds.h"
 #include "engine/quoted_text.h"
 #include "engine/room.h"
-#include "racers/register.h"
+#include "mazes/register.h"
 
 namespace {
 
 // The maze rules of every stage maze, then every room built as the game builds it.
 int checkRooms(const app::GameOptions& options) {
   engine::RoomLibrary rooms;
-  racers::registerRoomLoaders(rooms);
+  mazes::registerRoomLoaders(rooms);
   rooms.addDirectory(app::findAssets(options.assetsDir) / "rooms");
-  const int mazes = racers::checkRooms(rooms, std::cout);
+  const int mazes = mazes::checkRooms(rooms, std::cout);
   const int builds = app::checkRoomBuilds(options, std::cout);
   return mazes == 0 && builds == 0 ? 0 : 1;
 }
