@@ -19,6 +19,7 @@ struct CommandLine {
   GameOptions game;
   std::optional<std::filesystem::path> dump;
   bool checkRooms = false;
+  std::optional<std::filesystem::path> checkMaze;  // --check-maze FILE: that maze alone
   bool help = false;  // --help or -h: the usage on standard output, nothing else
 };
 

@@ -9,6 +9,8 @@
 #include "app/room_builds.h"
 #include "engine/quoted_text.h"
 #include "engine/room.h"
+#include "mazes/check/proof_summary.h"
+#include "mazes/format/maze_loader.h"
 #include "mazes/register.h"
 
 namespace {
@@ -21,6 +23,28 @@ int checkRooms(const app::GameOptions& options) {
   const int mazes = mazes::checkRooms(rooms, std::cout);
   const int builds = app::checkRoomBuilds(options, std::cout);
   return mazes == 0 && builds == 0 ? 0 : 1;
+}
+
+// One maze file alone, against the maze rules only: quick enough to run after
+// every edit of a new stage. Says what it proved of each room that passes.
+int checkMaze(const std::filesystem::path& file) {
+  if (file.extension() != ".maze") {
+    std::cerr << "pardelume: " << engine::quoted(file.string()) << " is not a .maze file\n";
+    return 2;
+  }
+  engine::RoomLibrary rooms;
+  mazes::registerRoomLoaders(rooms);
+  rooms.addFile(file);
+  int faults = 0;
+  for (const std::string& name : rooms.names()) {
+    const int found = mazes::checkRoom(rooms, name, std::cout);
+    if (found == 0) {
+      const mazes::Maze maze = mazes::forRoom(mazes::readMazeFile(file), name);
+      std::cout << name << ": passes: " << mazes::check::proofSummary(maze) << "\n";
+    }
+    faults += found;
+  }
+  return faults == 0 ? 0 : 1;
 }
 
 int play(const app::CommandLine& line) {
@@ -56,6 +80,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (line.checkMaze) return checkMaze(*line.checkMaze);
     return line.checkRooms ? checkRooms(line.game) : play(line);
   } catch (const std::exception& e) {
     std::cerr << "pardelume: " << e.what() << "\n";
