@@ -20,6 +20,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> dump;
   bool checkRooms = false;
   std::optional<std::filesystem::path> checkMaze;  // --check-maze FILE: that maze alone
+  // How many rooms --check-rooms checks side by side; none: one per core.
+  std::optional<unsigned> workers;
   bool help = false;  // --help or -h: the usage on standard output, nothing else
 };
 
