@@ -93,4 +93,8 @@ void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
   emit(std::move(call));
 }
 
+void Draw::preload(std::string_view sprite) {
+  rt_.platform_.renderer.preload(sprite);
+}
+
 }  // namespace engine

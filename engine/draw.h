@@ -70,6 +70,9 @@ class Draw {
   void circle(double x, double y, double radius, bool outline);
   void rectangle(double x1, double y1, double x2, double y2, bool outline);
 
+  // Loads a sprite's image now rather than at its first draw; in any phase.
+  void preload(std::string_view sprite);
+
  private:
   friend class Runtime;
   void emit(DrawCall call);

@@ -41,6 +41,10 @@ void SdlRenderer::endFrame() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::preload(std::string_view sprite) {
+  if (const engine::Sprite* s = sprites_.find(sprite)) textures_.image(s->image);
+}
+
 double SdlRenderer::scaleOf(engine::Layer layer) const {
   if (layer == engine::Layer::Gui || view_.width <= 0) return 1;
   return engine::kGuiWidth / view_.width;

@@ -19,6 +19,7 @@ class SdlRenderer : public engine::Renderer {
   void submit(const engine::DrawCall& call) override;
   void endFrame() override;
   const engine::FontMetrics& metrics() const override { return fonts_; }
+  void preload(std::string_view sprite) override;
 
  private:
   struct Point {

@@ -125,6 +125,17 @@ TEST(Draw, ATextDrawnAgainIsPlacedByItsOwnPositionAlignmentAndSpacing) {
   }
 }
 
+// Images are loaded ahead whenever a handler asks, and nothing is drawn.
+TEST(Draw, APreloadReachesTheRendererFromAnyPhase) {
+  World w;
+  w.on("obj_Probe", "create", [](Probe& p) { p.rt().draw().preload("spr_Made"); });
+  w.on("a", "step", [](Probe& p) { p.rt().draw().preload("spr_Stepped"); });
+  w.start(room("r", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
+  w.frame();
+  EXPECT_EQ(w.renderer.preloads, (std::vector<std::string>{"spr_Made", "spr_Stepped"}));
+  EXPECT_TRUE(w.rt().lastFrameDraws().empty());
+}
+
 TEST(Draw, TextInItsOwnColourLeavesTheStateAlone) {
   World w;
   w.on("a", "draw", [](Probe& p) {
