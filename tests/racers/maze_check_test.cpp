@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -155,6 +156,51 @@ TEST(MazeChecker, DevicesBringTheBoxesTheMazeFormatAsksFor) {
   }
 }
 
+// The checker proves the maze it reads back from the room, so it must read
+// the grid the file drew, wherever the origin puts it; an origin below 0
+// and the same plus 120 put cells at the same places, but not the same cells.
+struct GridCase {
+  const char* name;
+  const char* origin;
+};
+const GridCase kGrids[] = {
+    {"AtTheCorner", "origin 0 0\n"},
+    {"Shifted", "origin 37 83\n"},
+    {"PastTheEdges", "origin -17 -23\n"},
+    {"PastTheTopEdgeAtMost", "origin 119 -35\n"},
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GridReadBack : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridReadBack, IsTheGridTheFileDrew) {
+  // The finish off the first column and row, so its offset alone is not enough.
+  const racers::maze::Maze file = racers::maze::parseMaze(
+      std::string(GetParam().origin) + "start right\nmaze\nr-S-R-o\n      |\n  F-o-o\n",
+      "grid.maze");
+  engine::RoomData room = racers::maze::compile(file);
+  room.name = "room_Grid";
+  const std::optional<racers::maze::Maze> read = racers::check::mazeOf(room);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->originX, file.originX);
+  EXPECT_EQ(read->originY, file.originY);
+  ASSERT_EQ(read->cols, file.cols);
+  ASSERT_EQ(read->rows, file.rows);
+  for (int r = 0; r < file.rows; ++r)
+    for (int c = 0; c < file.cols; ++c) {
+      ASSERT_EQ(read->at(c, r).has_value(), file.at(c, r).has_value()) << c << "," << r;
+      if (!file.at(c, r)) continue;
+      EXPECT_EQ(read->at(c, r)->type, file.at(c, r)->type) << c << "," << r;
+      EXPECT_EQ(read->at(c, r)->open, file.at(c, r)->open) << c << "," << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, GridReadBack, ::testing::ValuesIn(kGrids),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MazeChecker, PassesEveryCompiledRoomFile) {
   engine::RoomLibrary rooms;
   racers::registerRoomLoaders(rooms);
@@ -246,6 +292,45 @@ TEST(MazeChecker, ProvesThatDevicesPutRacersDownAndSendThemWhereTheyGoOn) {
         << b.what << ":\n"
         << out.str();
   }
+}
+
+// Rooms checked side by side are reported as one worker reports them: each
+// room's faults together, the rooms in the order of their names.
+TEST(MazeChecker, ManyWorkersReportWhatOneWorkerReportsInTheSameOrder) {
+  testsupport::TempFolder dir;
+  std::ofstream(dir / "room_Bad.maze") << "maze\nS-o\n";
+  std::ofstream(dir / "room_Clean.maze") << kBase;
+  for (size_t k = 0; k < std::size(kRouteBreaks); ++k)
+    if (!kRouteBreaks[k].mutate)
+      std::ofstream(dir / ("room_Route" + std::to_string(k) + ".maze")) << kRouteBreaks[k].maze;
+  engine::RoomLibrary rooms;
+  racers::registerRoomLoaders(rooms);
+  rooms.addDirectory(dir.path());
+  std::vector<std::string> broken = {"room_Bad"};
+  for (size_t k = 0; k < std::size(kBreakages); ++k) {
+    engine::RoomData room = racers::maze::compile(racers::maze::parseMaze(kBase, "base.maze"));
+    room.name = "room_Broken" + std::to_string(k);
+    kBreakages[k].mutate(room);
+    rooms.add(room);
+    broken.push_back(room.name);
+  }
+  std::ostringstream one;
+  EXPECT_EQ(racers::checkRooms(rooms, one, 1), 1);
+  for (unsigned workers : {2u, 5u, 16u}) {
+    std::ostringstream many;
+    EXPECT_EQ(racers::checkRooms(rooms, many, workers), 1) << workers;
+    EXPECT_EQ(many.str(), one.str()) << workers << " workers";
+  }
+  // Every broken room is named, in the order of names, and the clean one never.
+  std::sort(broken.begin(), broken.end());
+  size_t last = 0;
+  for (const std::string& room : broken) {
+    const size_t at = one.str().find(room + ": ");
+    ASSERT_NE(at, std::string::npos) << room << " in:\n" << one.str();
+    EXPECT_GE(at, last) << room;
+    last = at;
+  }
+  EXPECT_EQ(one.str().find("room_Clean"), std::string::npos) << one.str();
 }
 
 TEST(MazeChecker, ReportsARoomFileThatCannotBeRead) {
