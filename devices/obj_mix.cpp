@@ -39,7 +39,8 @@ void applyRow(const BoxRow& row, racers::ObjBola& racer) {
 }
 
 bool raceStarted(const engine::Runtime& rt) {
-  return rt.read(&race::ObjChegada::start) == 1;
+  const race::ObjChegada* controller = rt.first<race::ObjChegada>();
+  return controller && controller->bet.start == 1;
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void ObjMix::create() {
   const bool english = common::languageOf(idioma) == common::Language::English;
   for (Attribute a : kAttributes) stt[static_cast<int>(a)] = labelOf(a, english);
   clicked = cont = contx = 0;
-  rt().write(&race::ObjChegada::mix, 1);
+  rt().each<race::ObjChegada>([](race::ObjChegada& c) { c.bet.mix = 1; });
 }
 
 void ObjMix::step() {

@@ -7,6 +7,18 @@
 
 namespace race {
 
+// The settings a stage room reads from "info.ini" at its create; the exits
+// (race/exits.cpp) move the frontier and the score.
+struct StageSettings {
+  int choice = 1;
+  int fase = 1;
+  int idioma = 1;
+  int som = 1;
+  int msgs = 0;
+  int currentFase = 1;
+  int rank = 0;
+};
+
 // The unlock frontier and the score: stages unlock one at a time, and leaving
 // or restarting the furthest unlocked stage without a won bet costs points.
 struct League {

@@ -52,11 +52,11 @@ TEST_P(AdvExtRace, EveryRacerArrivesAndTheBetIsJudged) {
   LeagueWorld w(StageOf{league, stage}, {{"msgs", 0}}, script.events, seed);
   w.frames(static_cast<int>(script.startFrame));
   const race::ObjChegada& c = *w.rt().first<race::ObjChegada>();
-  ASSERT_EQ(c.start, 1) << "the race did not start";
+  ASSERT_EQ(c.bet.start, 1) << "the race did not start";
   EXPECT_EQ(w.league().popUpState().post, 0);
   if (plan.decide) {
-    EXPECT_EQ(c.decidePoints, 0) << "the pool is spent";
-    EXPECT_EQ(c.confirmDecide, 1);
+    EXPECT_EQ(c.editor.decidePoints, 0) << "the pool is spent";
+    EXPECT_EQ(c.editor.confirmDecide, 1);
   }
   // At level 5 every threshold follows the intelligence held at the start;
   // at level 4 nobody learns.
