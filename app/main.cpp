@@ -7,6 +7,7 @@
 #include "app/data_folders.h"
 #include "app/game.h"
 #include "app/room_builds.h"
+#include "engine/field_errors.h"
 #include "engine/quoted_text.h"
 #include "engine/room.h"
 #include "mazes/check/proof_summary.h"
@@ -17,6 +18,7 @@ namespace {
 
 // The maze rules of every stage maze, then every room built as the game builds it.
 int checkRooms(const app::CommandLine& line) {
+  engine::setUnknownFieldsFatal(true);  // a misspelt field name is a fault of the room
   engine::RoomLibrary rooms;
   mazes::registerRoomLoaders(rooms);
   rooms.addDirectory(app::findAssets(line.game.assetsDir) / "rooms");

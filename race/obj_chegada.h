@@ -5,6 +5,7 @@
 #include "race/bet_start.h"
 #include "race/decide_editor.h"
 #include "race/hud.h"
+#include "race/hud_texts.h"
 #include "race/progress.h"
 #include "race/race_rules.h"
 #include "race/stage_title.h"
@@ -87,6 +88,7 @@ class ObjChegada : public engine::Instance {
   void drawChosenPanel();
   void drawTitleAndGoal();
   void drawNotice();
+  HudTexts hudTexts_;
 };
 
 }  // namespace race

@@ -1,6 +1,8 @@
 #include "mazes/check/probe_world.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "common/colours.h"
 #include "mazes/format/geometry.h"
@@ -41,10 +43,17 @@ class StandInFinish : public engine::Instance {
   const ProbeHooks& hooks_;
 };
 
-// A box, an officer or a crossing, as far as the maze cares.
+// A box, an officer or a crossing, as far as the maze cares. It holds the
+// per-colour flags that a racer clears on a cell reset (`blitz_<Cor>` of an
+// officer, `passar_<Cor>` of a crossing), as the real kinds do.
 class StandInDevice : public engine::Instance {
  public:
-  explicit StandInDevice(const ProbeHooks& hooks) : hooks_(hooks) {}
+  StandInDevice(const ProbeHooks& hooks, std::string flags) : hooks_(hooks), flags_(flags) {}
+  void fields(engine::Fields& f) override {
+    if (flags_.empty()) return;
+    for (const common::Colour& c : common::kColours)
+      f(flags_ + "_" + std::string(c.cor), cleared_[c.index - 1]);
+  }
   void pass(engine::Instance& other) {
     hooks_.touched(other, *this);
     auto& racer = static_cast<racers::ObjBola&>(other);
@@ -55,6 +64,8 @@ class StandInDevice : public engine::Instance {
 
  private:
   const ProbeHooks& hooks_;
+  std::string flags_;
+  std::array<int, common::kColourCount> cleared_{};
 };
 
 class StandInElbow : public engine::Instance {
@@ -132,9 +143,11 @@ void addStandIns(engine::KindRegistry& kinds, const ProbeHooks& hooks) {
   kinds.addCollision("obj_Chegada", "obj_Bola", [](engine::Instance& s, engine::Instance& o) {
     static_cast<StandInFinish&>(s).arrive(o);
   });
-  for (const char* device : {"obj_Mix", "obj_Blitz", "obj_Pista"}) {
+  const std::pair<const char*, const char*> devices[] = {
+      {"obj_Mix", ""}, {"obj_Blitz", "blitz"}, {"obj_Pista", "passar"}};
+  for (const auto& [device, flags] : devices) {
     kinds.addKind(device, drawnAs("probe_Cell"),
-                  [h] { return std::make_unique<StandInDevice>(*h); });
+                  [h, flags] { return std::make_unique<StandInDevice>(*h, flags); });
     kinds.addCollision(device, "obj_Bola", [](engine::Instance& s, engine::Instance& o) {
       static_cast<StandInDevice&>(s).pass(o);
     });
