@@ -57,7 +57,8 @@ void ObjChegada::takeExit(Exit exit) {
   const ExitSpec& spec = exitSpec(exit);
   if (!spec.sound.empty() && som == 1) rt().audio().play(spec.sound, spec.priority, false);
 
-  Progress p{currentFase, rank};
+  const Progress before{currentFase, rank};
+  Progress p = before;
   switch (spec.rule) {
     case Settlement:
       p = exitSettlement(p, choice, fase, {vitoria == 1, fim == 1});
@@ -69,14 +70,16 @@ void ObjChegada::takeExit(Exit exit) {
       p = frontierAdvance(p, choice, fase);
       break;
   }
-  currentFase = p.currentFase;
-  rank = p.rank;
-
   {
     engine::IniStore::Session ini = rt().ini().open();
+    p = mergedProgress(
+        {ini.readInt("currentFase", before.currentFase), ini.readInt("rank", before.rank)}, before,
+        p);
     for (const auto& [key, value] : writesFor(spec.writes, p, choice, stagePlayed()))
       ini.write(key, value);
   }
+  currentFase = p.currentFase;
+  rank = p.rank;
 
   if (spec.stopTurbo) rt().audio().stop(kSndTurbo);
   switch (spec.then) {
