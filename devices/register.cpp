@@ -12,11 +12,10 @@ namespace {
 
 // Every device meets the eight colour racers through the kind they share.
 template <class T>
-void addDevice(engine::KindRegistry& kinds, int depth = 0, bool visible = true) {
+void addDevice(engine::KindRegistry& kinds, int depth = 0) {
   engine::KindOptions options;
   options.sprite = T::kSprite;
   options.depth = depth;
-  options.visible = visible;
   kinds.add<T>(T::kKind, std::move(options));
   kinds.addCollision(T::kKind, racers::ObjBola::kKind,
                      [](engine::Instance& self, engine::Instance& other) {
@@ -29,8 +28,9 @@ void addDevice(engine::KindRegistry& kinds, int depth = 0, bool visible = true) 
 
 void registerKinds(engine::KindRegistry& kinds) {
   addDevice<ObjMix>(kinds, ObjMix::kDepth);
-  // Officers stand hidden among the maze markers; the debug view shows them.
-  addDevice<ObjBlitz>(kinds, 0, false);
+  // Officers stand in plain view, as the pages that introduce them expect;
+  // the debug view still hides them with the markers.
+  addDevice<ObjBlitz>(kinds);
   addDevice<ObjPista>(kinds);
   addDevice<ObjCannon>(kinds);
   addDevice<ObjMorte>(kinds);

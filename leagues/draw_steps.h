@@ -52,7 +52,7 @@ struct Tier {
   Steps steps;
 };
 
-// One step of a racer's draws. The kinds are the league tables' own: a
+// One step of a racer's draws: a
 // uniform range, a fixed value, a value derived from earlier ones, an entry of
 // the stage's rotation, and a chain of tiers (whose steps may hold chains of
 // their own: sub-tiers).
@@ -66,7 +66,7 @@ struct Step {
   std::vector<Tier> tiers;       // chain: tried in order, the first that holds is taken
 };
 
-// Builders, so that a stage reads as its table does.
+// Builders, so that a stage's draws read as one line each.
 Step range(Attribute a, int lo, int hi);
 Step fixed(Attribute a, int value);
 // `base` minus the racer's values of `minus`, e.g. focus = 12 - speed - luck.

@@ -12,7 +12,7 @@
 
 namespace leagues {
 
-// Helpers that let a league table read as the league's own tables do.
+// Helpers that let a league table read row by row: one call a stage.
 
 // A respawn point whose marker stands 6 pixels left of and above it, as most
 // stages draw it.
