@@ -52,7 +52,12 @@ GameExit runGame(const GameProcess& process) {
   const std::filesystem::path out = capture / "out", err = capture / "err";
   // The output files are made by the child, which may be another user.
   std::filesystem::permissions(capture.path(), std::filesystem::perms::all);
+  GameExit exit;
   const pid_t child = ::fork();
+  if (child < 0) {
+    exit.err = "the game could not be started";
+    return exit;
+  }
   if (child == 0) becomeTheGame(process, out, err);
 
   using Clock = std::chrono::steady_clock;
@@ -61,7 +66,7 @@ GameExit runGame(const GameProcess& process) {
   int status = 0;
   for (;;) {
     const pid_t done = ::waitpid(child, &status, WNOHANG);
-    if (done == child) break;
+    if (done == child || done < 0) break;
     if (Clock::now() > deadline) ::kill(child, SIGKILL);
     if (!signalled && (!process.ready || process.ready(child))) {
       ::kill(child, process.signal);
@@ -69,7 +74,6 @@ GameExit runGame(const GameProcess& process) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  GameExit exit;
   if (WIFEXITED(status)) exit.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) exit.signal = WTERMSIG(status);
   exit.out = testsupport::fileBytes(out);
