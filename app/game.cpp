@@ -8,7 +8,7 @@
 #include "app/game_platform.h"
 #include "app/ini_keys.h"
 #include "engine/quoted_text.h"
-#include "racers/register.h"
+#include "mazes/register.h"
 
 namespace app {
 namespace {
@@ -33,7 +33,7 @@ struct Game::Impl {
   explicit Impl(GameOptions opts)
       : options(std::move(opts)), assets(findAssets(options.assetsDir)) {
     loadSprites(sprites, assets / "sprites");
-    racers::registerRoomLoaders(rooms);
+    mazes::registerRoomLoaders(rooms);
     rooms.addDirectory(assets / "rooms");
     const UserDataFolder data = userDataFolder(options.dataDir, homeSources());
     if (data.note) std::cerr << "pardelume: " << *data.note << "\n";

@@ -6,23 +6,18 @@ Run from the repository root:  python3 race/tools/make_sprites.py
 """
 import json
 import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+# The drawing operations of every sprite manifest are written once, beside the
+# front end's own sprite tool.
+sys.path.insert(0, str(ROOT / "frontend" / "tools"))
+from draw_ops import rect, text  # noqa: E402
+
 S = {}
 INK = "#1a1a1a"
 PAPER = "#f4ecd8"
 EDGE = "#6b5b3e"
-
-def text(t, x, y, size, fill=INK, align="center", valign="middle", bold=True, wrap=None):
-    d = {"text": t, "at": [x, y], "size": size, "fill": fill, "align": align, "valign": valign, "bold": bold}
-    if wrap: d["wrap"] = wrap
-    return d
-
-def rect(x, y, w, h, fill=None, stroke=None, width=None, radius=None):
-    d = {"rect": [x, y, w, h]}
-    if fill: d["fill"] = fill
-    if stroke: d["stroke"] = stroke
-    if width: d["width"] = width
-    if radius: d["radius"] = radius
-    return d
 
 def sprite(name, w, h, frames, origin=None, box=None):
     s = {"size": [w, h], "frames": frames}
@@ -31,25 +26,30 @@ def sprite(name, w, h, frames, origin=None, box=None):
     S[name] = s
 
 # Head-up display backgrounds: an opaque panel on the right of the screen
-# layer, so no corridor shows through it; the rest stays clear so the maze
-# (and the debug line under it) show through.
+# layer, so no corridor shows through it. The images hold only the panel (its
+# border reaches 2 pixels left of it) and are drawn at the screen's corner
+# through their origin, so the maze beside them is not blended with nothing.
 PANEL_X = 840
-def hud(name, cells):
+HUD_LEFT = PANEL_X - 2
+
+def hud_sprite(name, ops):
+    for op in ops:
+        op["rect"][0] -= HUD_LEFT
+    sprite(name, 1280 - HUD_LEFT, 720, [ops], origin=[-HUD_LEFT, 0])
+
+def hud_panel(cells):
     ops = [rect(PANEL_X, 0, 1280 - PANEL_X, 720, fill=PAPER, stroke=EDGE, width=3)]
     ops.append(rect(PANEL_X + 10, 60, 1280 - PANEL_X - 20, 220, fill="#fffaf0", stroke="#b8a57f", width=2, radius=10))
     for (x, y, half) in cells:
         ops.append(rect(x - half - 6, y - half - 6, 2 * half + 12, 2 * half + 12, fill="#fffaf0", stroke="#b8a57f", width=2, radius=8))
-    sprite(name, 1280, 720, [ops])
-hud("spr_HUD_2Men", [(957, 390, 60), (957, 610, 60)])
-hud("spr_HUD_4Men", [(904, 390, 30), (1119, 390, 30), (904, 610, 30), (1119, 610, 30)])
+    return ops
+hud_sprite("spr_HUD_2Men", hud_panel([(957, 390, 60), (957, 610, 60)]))
+hud_sprite("spr_HUD_4Men", hud_panel([(904, 390, 30), (1119, 390, 30), (904, 610, 30), (1119, 610, 30)]))
 eight = [(904, y, 30) for y in (335, 445, 555, 665)] + [(1119, y, 30) for y in (335, 445, 555, 665)]
-ops8 = [rect(PANEL_X, 0, 1280 - PANEL_X, 720, fill=PAPER, stroke=EDGE, width=3),
-        rect(PANEL_X + 10, 60, 1280 - PANEL_X - 20, 220, fill="#fffaf0", stroke="#b8a57f", width=2, radius=10)]
-for (x, y, half) in eight:
-    ops8.append(rect(x - half - 6, y - half - 6, 2 * half + 12, 2 * half + 12, fill="#fffaf0", stroke="#b8a57f", width=2, radius=8))
+ops8 = hud_panel(eight)
 # BLACK's slot lines are written in white: give them a dark ground.
 ops8.append(rect(950, 665 - 48, 118, 96, fill="#2b2b2b", radius=6))
-sprite("spr_HUD_8Men", 1280, 720, [ops8])
+hud_sprite("spr_HUD_8Men", ops8)
 
 # Stage numbers: five colourings, picked per league and language.
 NUMBER_COLOURS = ["#c0392b", "#2e86c1", "#27ae60", "#8e44ad", "#d35400"]
@@ -76,13 +76,13 @@ for name, word, numberX in TITLES:
     w = numberX - 15 - 4
     size = 26 if len(word) * 17 < w - 10 else max(14, int((w - 12) / (len(word) * 0.68)))
     sprite(name, w, 40, [[rect(1, 1, w - 2, 38, fill=PAPER, stroke=EDGE, width=2, radius=8),
-                          text(word, w // 2, 20, min(size, 24))]], origin=[0, 20])
+                          text(word, w // 2, 20, min(size, 24), fill=INK)]], origin=[0, 20])
 
 # Goal labels: white so that the label takes the tint it is drawn with.
 for name, word in [("spr_BRA_First", "O PRIMEIRO VENCE"), ("spr_ENG_First", "FIRST ONE WINS"),
                    ("spr_BRA_Last", "O ÚLTIMO VENCE"), ("spr_ENG_Last", "LAST ONE WINS")]:
     sprite(name, 300, 40, [[rect(1, 1, 298, 38, fill="#ffffff", stroke=INK, width=3, radius=8),
-                            text(word, 150, 20, 22)]], origin=[0, 20])
+                            text(word, 150, 20, 22, fill=INK)]], origin=[0, 20])
 
 # Results panel, centred on (425, 390): rows from x 75 to 760, y 110 to 660.
 # Opaque: the maze's corridors behind it would make the rows look patchy.
@@ -132,5 +132,5 @@ sprite("spr_GOD", 32, 32, [[rect(10, 10, 12, 12, stroke="#00000030", width=4, ra
                             rect(10, 10, 12, 12, stroke="#ffffff90", width=2, radius=2),
                             rect(15, 15, 2, 2, fill="#ffffff90")]],
        origin=[16, 16])
-OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sprites" / "race.json"
+OUT = ROOT / "assets" / "sprites" / "race.json"
 OUT.write_text(json.dumps(S, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")

@@ -33,6 +33,13 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(line.game.screenshot, "shot.png");
   EXPECT_EQ(line.game.screenshotAt, 12);
   EXPECT_FALSE(line.checkRooms);
+  EXPECT_FALSE(line.workers.has_value());
+}
+
+TEST(CommandLine, TheRoomCheckTakesItsNumberOfWorkers) {
+  const CommandLine line = parseCommandLine({"--check-rooms", "--workers", "3"});
+  EXPECT_TRUE(line.checkRooms);
+  EXPECT_EQ(line.workers, 3u);
 }
 
 // A game in a window may run for days: it records sounds and room changes only
@@ -73,6 +80,8 @@ TEST(CommandLine, BadArgumentsAreUsageErrorsThatSayWhy) {
       {{"--headless", "--screenshot", "a.png", "--at", "0"}, "--at needs a whole number from 1"},
       {{"--headless", "--input", "/no/such/script.txt"}, "cannot read \"/no/such/script.txt\""},
       {{"--input", "/dev/null"}, "--input needs --headless"},
+      {{"--headless", "--workers", "2"}, "--workers goes with --check-rooms"},
+      {{"--check-rooms", "--workers", "0"}, "--workers needs a whole number from 1"},
       {{"--headless", "--input", "/tmp"}, "--input: \"/tmp\" is a folder"},
       {{"--headless", "--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
       {{"--headless", "--frames", "1\x07\x1b[31m"}, "not \"1\\x07\\x1B[31m\""},
@@ -161,6 +170,31 @@ TEST(CommandLine, TheGameExitsWithTwoAndAMessageOnBadInput) {
     const GameRun run = runGame(c.args);
     EXPECT_EQ(run.status, 2) << c.args << ": " << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << c.args << ": " << run.err;
+  }
+}
+
+// A maze being written is checked alone; a pass says what was proved.
+TEST(CommandLine, CheckMazeProvesOneFileAndSaysWhat) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* text;
+    int status;
+    const char* said;
+  } cases[] = {
+      {"a maze that passes", "room_Loop.maze", "start right\nmaze\nS-o\n  |\nF-o\n", 0,
+       "room_Loop: passes: 4 cells and 3 links: every link run both ways"},
+      {"a finish that is no dead end", "room_Bad.maze", "start right\nmaze\nS-o-F-o\n", 1,
+       "'F' must be a dead end"},
+      {"a file of another kind", "room_Loop.room", "", 2, "is not a .maze file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempFolder folder;
+    std::ofstream(folder / c.file) << c.text;
+    const GameRun run = runGame("--check-maze " + (folder / c.file).string());
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << run.out << run.err;
   }
 }
 

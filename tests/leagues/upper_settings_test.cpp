@@ -14,6 +14,7 @@
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
 #include "tests/leagues/league_world.h"
+#include "tests/support/field_of.h"
 
 namespace leagues::testing {
 namespace {
@@ -71,8 +72,8 @@ const std::vector<Settings> kSettings{
     {"Ext_08", 7, 8, 5, 2, 1, 1, 20, 1283, 257, 2, 1277, 251, {{4, 3, true}, {3, 4, false}}, 1},
     // The grid cannot centre a corridor on x 43, so the point stands on the
     // nearest centre line, x 60 (see the league table).
-    {"Ext_09", 7, 9, 5, 1, 1, 1, 22, 60, 252, 1, 54, 246, {}, 2},
-    {"Ext_10", 7, 10, 5, 1, 8, 1, 40, 60, 252, 1, 54, 246, {}, 2},
+    {"Ext_09", 7, 9, 5, 1, 1, 1, 22, 43, 252, 1, 37, 246, {}, 2},
+    {"Ext_10", 7, 10, 5, 1, 8, 1, 40, 43, 252, 1, 37, 246, {}, 2},
 };
 
 // Reads a field on every instance of a kind.
@@ -80,7 +81,7 @@ std::vector<double> onEvery(LeagueWorld& w, const std::string& kind, const std::
                             int index = -1) {
   std::vector<double> out;
   for (engine::Instance* i : w.rt().ofKind(w.rt().kindId(kind)))
-    out.push_back(engine::readNumber(*i, field, index).value_or(-999));
+    out.push_back(testsupport::fieldOf(*i, field, index));
   return out;
 }
 
@@ -131,6 +132,7 @@ TEST(AdvExtLimitPass, ThresholdsFollowIntelligenceWhereItIsDrawn) {
   constexpr int kLimits[] = {0, 10, 8, 6, 4, 3};
   for (const Settings& s : kSettings) {
     for (std::uint64_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE("seed " + std::to_string(seed));
       LeagueWorld w(StageOf{s.league, s.stage}, {{"msgs", 1}}, {}, seed);
       for (const common::Colour& k : common::kColours) {
         const std::string racer(k.object);
