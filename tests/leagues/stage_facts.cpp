@@ -52,12 +52,6 @@ std::vector<devices::BoxRow> boxRowsOf(const std::string& room) {
   return rows;
 }
 
-bool otherStageHasBoxRows(const std::string& room, const std::filesystem::path& file) {
-  for (const std::string& other : racers::mazeRoomNames(file))
-    if (other != room && frontend::stageOfRoom(other) && !boxRowsOf(other).empty()) return true;
-  return false;
-}
-
 int count(const engine::RoomData& room, std::string_view kind) {
   return static_cast<int>(
       std::count_if(room.instances.begin(), room.instances.end(),
@@ -304,8 +298,12 @@ StageFacts readStage(const StageSource& source) {
   f.stage = stageName(source.room);
   f.room = roomSide(m, built);
   f.league = leagueSide(source, m.maze, built);
-  f.league.mazeSharedWithBoxRows = otherStageHasBoxRows(source.room, m.file);
   firstFrame(source, m, built, f);
+  if (f.league.respawn.heading != 0) {
+    constexpr double kBeyondCentre = geo::kCell / 2 + geo::kMargin;
+    f.thumbnail.leastWidth = f.league.respawn.x + kBeyondCentre;
+    f.thumbnail.leastHeight = f.league.respawn.y + kBeyondCentre;
+  }
   f.samePictureFiles = samePicture(source.room, files);
   return f;
 }
