@@ -156,7 +156,7 @@ StageTable stage9or10(int vencedor, int pool) {
                                    {{is(A::Speed, 6)}, {{5, 8}, {6, 8}, {3, 8}, {3, 6}, {1, 4}}},
                                    {{is(A::Speed, 7)}, {{5, 7}, {5, 7}, {6, 8}, {3, 8}, {2, 5}}},
                                })}},
-          .respawn = respawnAt(60, 252, kDown),
+          .respawn = respawnAt(43, 252, kDown),
           .teleportHeading = kLeft,
           .rules = raceRules(kLevel, kDown, vencedor, pool),
           .picture = "spr_Ext_Lab_09_10"};

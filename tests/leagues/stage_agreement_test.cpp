@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 
 #include "common/colours.h"
 #include "engine/named_fields.h"
@@ -20,42 +19,10 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Rooms still being moved: mazes that some piece of the screen layer still
-// covers in their first view, and pictures still too large or too thin for
-// their thumbnail panel. Their faults of that rule are awaited, not forgiven:
-// a room that keeps the rule must leave its set, and both sets are to end
-// empty.
-// A line for each league.
-// clang-format off
-const std::set<std::string> kStillUnderScreenLayer = {
-    "Pro_02", "Pro_03", "Pro_04", "Pro_10",
-    "Adv_03", "Adv_06", "Adv_08", "Adv_09", "Adv_10",
-    "Ext_01", "Ext_02", "Ext_03", "Ext_06", "Ext_08",
-    "Leg_02", "Leg_04", "Leg_05", "Leg_06", "Leg_08", "Leg_09", "Leg_10",
-};
-const std::set<std::string> kThumbnailStillOffItsPanel = {
-    "Ext_06",
-};
-// clang-format on
-
-struct Awaited {
-  const std::set<std::string>& stages;
-  const char* rule;
-};
-const Awaited kAwaited[] = {{kStillUnderScreenLayer, rule::kFirstFrame},
-                            {kThumbnailStillOffItsPanel, rule::kThumbnail}};
-
 class StageAgreement : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StageAgreement, RoomAndLeagueTablesAgree) {
-  const std::string stage = stageName(GetParam());
-  std::vector<std::string> faults = disagreements(readStage(GetParam()));
-  for (const Awaited& a : kAwaited) {
-    if (!a.stages.contains(stage)) continue;
-    const std::string prefix = stage + ": " + a.rule + ": ";
-    EXPECT_TRUE(std::erase_if(faults, [&](const std::string& f) { return f.starts_with(prefix); }))
-        << stage << " keeps the rule \"" << a.rule << "\" now: take it out of its set";
-  }
+  const std::vector<std::string> faults = disagreements(readStage(GetParam()));
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
