@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/random.h"
@@ -62,7 +63,10 @@ TEST_P(InitialListPicks, EachRacerPicksFromTheListAndOnlyStageTwoRedrawsEqualPic
 
 INSTANTIATE_TEST_SUITE_P(Stages, InitialListPicks,
                          ::testing::Values(PickCase{2, {{3, 6}, {4, 4}, {5, 2}}, true},
-                                           PickCase{3, {{4, 8}, {5, 6}, {6, 3}}, false}));
+                                           PickCase{3, {{4, 8}, {5, 6}, {6, 3}}, false}),
+                         [](const auto& info) {
+                           return "Stage" + std::to_string(info.param.stage);
+                         });
 
 TEST(InitialDraws, RotationGivesColourKEntryKPlusRMinusOne) {
   struct Case {
@@ -108,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Stages, InitialRotations,
                                            RotationCase{5, kSlowAndLucky},
                                            RotationCase{6, {{3, 7}, {4, 6}, {5, 5}, {6, 4}}},
                                            RotationCase{7, kSlowAndLucky}, RotationCase{8, kFast},
-                                           RotationCase{9, kFast}));
+                                           RotationCase{9, kFast}),
+                         [](const auto& info) {
+                           return "Stage" + std::to_string(info.param.stage);
+                         });
 
 TEST(InitialDraws, StageTenLuckLiesInItsSpeedsRange) {
   const std::map<int, std::pair<int, int>> luckBySpeed{

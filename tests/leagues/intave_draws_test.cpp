@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/colours.h"
 #include "leagues/average_table.h"
 #include "leagues/draw_steps.h"
 #include "leagues/intermediate_table.h"
@@ -46,9 +47,11 @@ TEST_P(IntermediateAndAverageDraws, EveryAttributeSpansItsTiersRangeAndTheRestKe
   RangeTally tally(c.ranges);
   const RacerDraw defaults;
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     const std::vector<RacerDraw> racers = drawWithSeed(*c.league, c.stage, seed);
     ASSERT_EQ(static_cast<int>(racers.size()), c.racers);
     for (const RacerDraw& r : racers) {
+      SCOPED_TRACE(common::colour(static_cast<int>(&r - racers.data()) + 1).word);
       for (int i = 0; i < kAttributes; ++i) {
         const auto a = static_cast<A>(i);
         const bool written = std::find(c.written.begin(), c.written.end(), a) != c.written.end();
@@ -210,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IntermediateDraws, StageOneFocusAtSpeedsFourAndSixIsTwelveLessSpeedAndLuck) {
   std::set<std::pair<int, int>> pairs;  // (speed, luck) met
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     for (const RacerDraw& r : drawWithSeed(inter, 1, seed)) {
       const int speed = r.get(A::Speed), luck = r.get(A::Luck);
       if (speed != 4 && speed != 6) continue;

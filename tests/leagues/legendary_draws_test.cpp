@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/colours.h"
 #include "engine/random.h"
 #include "leagues/obj_leg.h"
 #include "tests/leagues/random_dice.h"
@@ -67,9 +68,11 @@ TEST_P(LegendaryDraws, EachRacersSpeedPicksItsTierWhoseRangesAreReachedEndToEnd)
   // (speed, attribute) -> values seen
   std::map<std::pair<int, int>, std::map<int, int>> seen;
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     const std::vector<RacerDraw> racers = drawWithSeed(c.stage, seed);
     ASSERT_EQ(racers.size(), 8u);
     for (const RacerDraw& r : racers) {
+      SCOPED_TRACE(common::colour(static_cast<int>(&r - racers.data()) + 1).word);
       const int speed = r.get(A::Speed);
       ASSERT_TRUE(bySpeed.count(speed)) << "speed " << speed << " is outside the stage's range";
       for (int a = 0; a < kAttributes; ++a) {

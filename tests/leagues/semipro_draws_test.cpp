@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/colours.h"
 #include "leagues/draw_steps.h"
 #include "leagues/professional_table.h"
 #include "leagues/semiprofessional_table.h"
@@ -42,9 +43,11 @@ TEST_P(UpperLeagueDraws, EveryAttributeSpansItsTiersRangeAndIntelligenceStaysOut
   const StageCase& c = GetParam();
   RangeTally tally(c.ranges);
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     const std::vector<RacerDraw> racers = drawWithSeed(*c.league, c.stage, seed);
     ASSERT_EQ(static_cast<int>(racers.size()), c.racers);
     for (const RacerDraw& r : racers) {
+      SCOPED_TRACE(common::colour(static_cast<int>(&r - racers.data()) + 1).word);
       for (A a : {A::Speed, A::Luck, A::Focus, A::Attraction, A::Caution})
         EXPECT_TRUE(r.isSet(a)) << fieldName(a) << " not written";
       EXPECT_FALSE(r.isSet(A::Intelligence));

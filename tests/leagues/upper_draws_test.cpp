@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/colours.h"
 #include "leagues/advanced_table.h"
 #include "leagues/draw_steps.h"
 #include "leagues/extreme_table.h"
@@ -85,9 +86,11 @@ TEST_P(AdvExtDraws, EveryTierDrawsExactlyItsRanges) {
   RangeTally others(rangesOf(c.rows, Colours::NotRed));
   RangeTally speed({always(A::Speed, c.speed.lo, c.speed.hi)});
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     const std::vector<RacerDraw> racers = drawWithSeed(*c.table, c.fase, seed);
     ASSERT_EQ(racers.size(), static_cast<std::size_t>(kRacers));
     for (int k = 1; k <= kRacers; ++k) {
+      SCOPED_TRACE(common::colour(k).word);
       const RacerDraw& r = racers[k - 1];
       for (A a : {A::Speed, A::Luck, A::Focus, A::Attraction, A::Caution})
         ASSERT_TRUE(r.isSet(a)) << fieldName(a) << " not drawn";
