@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
-#include "engine/random.h"
 #include "leagues/draw_kinds.h"
 #include "leagues/initial_table.h"
 #include "tests/leagues/random_dice.h"
@@ -14,16 +14,24 @@
 namespace leagues {
 namespace {
 
+using A = Attribute;
+using SpeedLuck = std::pair<int, int>;
+
 constexpr int kSeeds = 400;
 
-using testing::RandomDice;
+struct InitialDraw {
+  std::vector<SpeedLuck> racers;  // in colour order, RED first
+  bool redraw = false;            // the stage builds the room again
+};
 
 // One build of the stage's league object: one reseed, then the draws.
 InitialDraw drawWithSeed(int stage, std::uint64_t seed) {
-  engine::Random random(seed);
-  random.reseed();
-  RandomDice dice(random);
-  return drawInitialStage(stage, dice);
+  const StageDraws& draws = initialTable().stage(stage)->draws;
+  const std::vector<RacerDraw> racers = testing::drawWithSeed(initialTable(), stage, seed);
+  InitialDraw d;
+  for (const RacerDraw& r : racers) d.racers.push_back({r.get(A::Speed), r.get(A::Luck)});
+  d.redraw = draws.distinct && drawnAlike(racers);
+  return d;
 }
 
 TEST(InitialDraws, StageOneIsFixed) {
@@ -118,23 +126,48 @@ TEST(InitialDraws, StageTenLuckLiesInItsSpeedsRange) {
     const InitialDraw d = drawWithSeed(10, seed);
     ASSERT_EQ(d.racers.size(), 8u);
     for (const SpeedLuck& r : d.racers) {
-      auto range = luckBySpeed.find(r.speed);
-      ASSERT_NE(range, luckBySpeed.end()) << "speed " << r.speed;
-      EXPECT_GE(r.luck, range->second.first);
-      EXPECT_LE(r.luck, range->second.second);
-      seen.insert({r.speed, r.luck});
+      auto range = luckBySpeed.find(r.first);
+      ASSERT_NE(range, luckBySpeed.end()) << "speed " << r.first;
+      EXPECT_GE(r.second, range->second.first);
+      EXPECT_LE(r.second, range->second.second);
+      seen.insert(r);
     }
   }
   EXPECT_EQ(seen.size(), 3u + 3 + 3 + 3 + 2) << "every speed with every luck of its range";
 }
 
-TEST(InitialDraws, StagesOutsideTheLeagueDrawNothing) {
+// Hands out the given rolls in order and records every range asked for.
+class ScriptedDice : public Dice {
+ public:
+  explicit ScriptedDice(std::vector<int> rolls) : rolls_(std::move(rolls)) {}
+  int roll(int lo, int hi) override {
+    asked.emplace_back(lo, hi);
+    return next_ < rolls_.size() ? rolls_[next_++] : lo;
+  }
+  std::vector<std::pair<int, int>> asked;
+
+ private:
+  std::vector<int> rolls_;
+  std::size_t next_ = 0;
+};
+
+// The eight speeds come first, RED's to WHITE's; then each racer's luck by
+// its own speed.
+TEST(InitialDraws, StageTenDrawsEverySpeedBeforeAnyLuck) {
+  ScriptedDice dice({5, 6, 7, 8, 9, 5, 6, 7});
+  const std::vector<RacerDraw> r = drawStage(initialTable().stage(10)->draws, dice);
+  ASSERT_EQ(dice.asked.size(), 16u);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(dice.asked[k], (std::pair<int, int>{5, 9})) << k;
+  EXPECT_EQ(dice.asked[8], (std::pair<int, int>{8, 10}));  // RED, speed 5
+  EXPECT_EQ(dice.asked[12], (std::pair<int, int>{4, 5}));  // ORANGE, speed 9
+  EXPECT_EQ(dice.asked[15], (std::pair<int, int>{5, 7}));  // WHITE, speed 7
+  EXPECT_EQ(r[4].get(A::Speed), 9);
+}
+
+TEST(InitialDraws, StagesOutsideTheLeagueHaveNoRow) {
   for (int stage : {0, 11, -1}) {
-    engine::Random random(1);
-    RandomDice dice(random);
-    EXPECT_TRUE(drawInitialStage(stage, dice).racers.empty());
+    EXPECT_EQ(initialTable().stage(stage), nullptr);
     EXPECT_EQ(initialPopUp(stage), nullptr);
-    EXPECT_EQ(initialMazePicture(stage), "");
   }
 }
 

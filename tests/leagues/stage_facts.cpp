@@ -9,6 +9,7 @@
 #include "engine/named_fields.h"
 #include "frontend/leagues.h"
 #include "frontend/maze_thumbnails.h"
+#include "leagues/league_tables.h"
 #include "racers/maze/compiler.h"
 #include "racers/maze/geometry.h"
 #include "racers/maze/maze_loader.h"
@@ -44,9 +45,8 @@ MazeOfRoom findMaze(const std::string& room, const std::vector<std::filesystem::
 std::vector<devices::BoxRow> boxRowsOf(const std::string& room) {
   std::vector<devices::BoxRow> rows;
   const frontend::StageId id = *frontend::stageOfRoom(room);
-  for (const devices::BoxRow& row : devices::boxRows())
-    if (row.league == id.league && id.stage >= row.firstStage && id.stage <= row.lastStage)
-      rows.push_back(row);
+  if (const LeagueTable* table = leagueTable(id.league))
+    if (const StageTable* stage = table->stage(id.stage)) rows = stage->boxes;
   return rows;
 }
 
