@@ -35,8 +35,8 @@ inline constexpr std::array<Colour, kColourCount> kColours{{
      "yellow", "YEL"},
     {4, "obj_BolaVerde", "GREEN", "spr_BolaVerde", 83, 32768, "GREEN", "Verde", "Verde", "green",
      "GRE"},
-    {5, "obj_BolaLaranja", "ORANGE", "spr_BolaLaranja", 84, 4235519, "ORANGE", "Laranja",
-     "Laranja", "orange", "ORA"},
+    {5, "obj_BolaLaranja", "ORANGE", "spr_BolaLaranja", 84, 4235519, "ORANGE", "Laranja", "Laranja",
+     "orange", "ORA"},
     {6, "obj_BolaRoxa", "PURPLE", "spr_BolaRoxa", 85, 8388736, "PURPLE", "Roxa", "Roxo", "purple",
      "PUR"},
     {7, "obj_BolaPreta", "BLACK", "spr_BolaPreta", 86, 0, "BLACK", "Preta", "Preto", "black",
@@ -46,9 +46,13 @@ inline constexpr std::array<Colour, kColourCount> kColours{{
 }};
 
 // Colour by index 1 to 8.
-inline constexpr const Colour& colour(int index) { return kColours[index - 1]; }
+inline constexpr const Colour& colour(int index) {
+  return kColours[index - 1];
+}
 
 // Object number of the racer of colour index i.
-inline constexpr int racerObject(int index) { return 10 + index; }
+inline constexpr int racerObject(int index) {
+  return 10 + index;
+}
 
 }  // namespace common

@@ -12,12 +12,10 @@ namespace {
 
 // Every device meets the eight colour racers through the kind they share.
 template <class T>
-void addDevice(engine::KindRegistry& kinds, int depth = 0, bool visible = true,
-               engine::Factory factory = nullptr) {
+void addDevice(engine::KindRegistry& kinds, int depth = 0, engine::Factory factory = nullptr) {
   engine::KindOptions options;
   options.sprite = T::kSprite;
   options.depth = depth;
-  options.visible = visible;
   kinds.add<T>(T::kKind, std::move(options), std::move(factory));
   kinds.addCollision(T::kKind, racers::ObjBola::kKind,
                      [](engine::Instance& self, engine::Instance& other) {
@@ -29,10 +27,10 @@ void addDevice(engine::KindRegistry& kinds, int depth = 0, bool visible = true,
 }  // namespace
 
 void registerKinds(engine::KindRegistry& kinds, BoxRowLookup boxRows) {
-  addDevice<ObjMix>(kinds, ObjMix::kDepth, true,
-                    [boxRows] { return std::make_unique<ObjMix>(boxRows); });
-  // Officers stand hidden among the maze markers; the debug view shows them.
-  addDevice<ObjBlitz>(kinds, 0, false);
+  addDevice<ObjMix>(kinds, ObjMix::kDepth, [boxRows] { return std::make_unique<ObjMix>(boxRows); });
+  // Officers stand in plain view, as the pages that introduce them expect;
+  // the debug view still hides them with the markers.
+  addDevice<ObjBlitz>(kinds);
   addDevice<ObjPista>(kinds);
   addDevice<ObjCannon>(kinds);
   addDevice<ObjMorte>(kinds);

@@ -16,8 +16,9 @@ class Fields {
   virtual void operator()(std::string_view name, double& value) = 0;
   virtual void operator()(std::string_view name, int& value) = 0;
   virtual void operator()(std::string_view name, std::string& value) = 0;
-  // Arrays count from index 0 as stored; the game's arrays that count from 1
-  // keep an unused slot 0 so that indices read as the game names them.
+  // Arrays count from index 0 as stored; the arrays whose entries are numbered
+  // from 1 (colour indices, stage numbers) keep an unused slot 0, so that an
+  // index in the code is the number the player and info.ini use.
   virtual void operator()(std::string_view name, std::span<double> values) = 0;
   virtual void operator()(std::string_view name, std::span<int> values) = 0;
   virtual void operator()(std::string_view name, std::span<std::string> values) = 0;

@@ -62,10 +62,10 @@ struct Tier {
   Steps steps;
 };
 
-// One step of a racer's draws. The kinds are the league tables' own: a
-// uniform range, a fixed value, a value derived from earlier ones, an entry
-// picked from a list, an entry of the stage's rotation, and a chain of tiers
-// (whose steps may hold chains of their own: sub-tiers).
+// One step of a racer's draws: a uniform range, a fixed value, a value
+// derived from earlier ones, an entry picked from a list, an entry of the
+// stage's rotation, and a chain of tiers (whose steps may hold chains of
+// their own: sub-tiers).
 struct Step {
   enum class Kind { Range, Fixed, Derived, Pick, Rotation, Chain };
   Kind kind = Kind::Fixed;
@@ -80,7 +80,7 @@ struct Step {
 };
 using Entries = std::initializer_list<std::vector<int>>;
 
-// Builders, so that a stage reads as its table does.
+// Builders, so that a stage's draws read as one line each.
 Step range(Attribute a, int lo, int hi);
 Step fixed(Attribute a, int value);
 // `base` minus the racer's values of `minus`, e.g. focus = 12 - speed - luck.

@@ -10,7 +10,7 @@
 
 namespace leagues {
 
-// Builders that let a league table read as a table: a stage's respawn point,
+// Builders that let a league table read row by row: a stage's respawn point,
 // its tiered draws and its box rows. Its race rules are built by `race`
 // (stage_rules.h).
 

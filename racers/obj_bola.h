@@ -18,6 +18,10 @@ struct ForkShape;
 class ObjBola : public engine::Instance {
  public:
   static constexpr const char* kKind = "obj_Bola";
+  // A painting holds a racer whose roll of 1 to 100 lies above 8 per point of
+  // focus, for 150 ticks, then lets it go.
+  static constexpr int kPaintingPassPerFocus = 8;  // percent
+  static constexpr double kPaintingHoldTicks = 150;
 
   explicit ObjBola(int colourIndex = 1) : colourIndex_(colourIndex) {}
 

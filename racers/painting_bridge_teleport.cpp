@@ -12,12 +12,12 @@ void ObjBola::touchPainting() {
     stop = 1;
   }
   if (manColision != 0) return;
-  if (numRandom <= 8 * manFoco) {
+  if (numRandom <= kPaintingPassPerFocus * manFoco) {
     manColision = 1;
     return;
   }
   timeStop += rt().tickFactor();
-  if (timeStop < 150) return halt();
+  if (timeStop < kPaintingHoldTicks) return halt();
   launch();
   fail(contFoco, upgradeFoco);
   manColision = 1;

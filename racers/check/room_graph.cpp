@@ -23,9 +23,34 @@ geo::Rect wallRect(const engine::InstanceSpec& w) {
           w.y + geo::kLogicSprite * setting(w, "yscale", 1)};
 }
 
-// The grid's offset, from the finish line at the centre of its cell.
+// The grid's offset along one axis, from the finish line at the centre of its
+// cell, as 0 to 119 pixels.
 int offset(double centre) {
-  return static_cast<int>(std::lround(centre - geo::kPitch / 2)) % static_cast<int>(geo::kPitch);
+  const int pitch = static_cast<int>(geo::kPitch);
+  return ((static_cast<int>(std::lround(centre - geo::kPitch / 2)) % pitch) + pitch) % pitch;
+}
+
+// An offset from 85 to 119 and the same less 120 give the same cells, but the
+// less one has a first column (or row) where the outer hedge runs past the
+// room's edge; that column shows as floor in the strip of hedge the larger
+// offset would leave there.
+bool floorInFirstLine(const std::vector<geo::Rect>& walls, double originLess, double length,
+                      bool column) {
+  const double from = originLess + geo::kMargin, to = from + geo::kCell;
+  for (double along = 0; along < length; ++along) {
+    const geo::Rect probe =
+        column ? geo::Rect{from, along, to, along + 1} : geo::Rect{along, from, along + 1, to};
+    if (std::none_of(walls.begin(), walls.end(),
+                     [&](const geo::Rect& w) { return w.overlaps(probe); }))
+      return true;
+  }
+  return false;
+}
+
+int originPastTheEdge(int offset, const std::vector<geo::Rect>& walls, double length, bool column) {
+  const int less = offset - static_cast<int>(geo::kPitch);
+  return less >= geo::kLowestOrigin && floorInFirstLine(walls, less, length, column) ? less
+                                                                                     : offset;
 }
 
 const std::map<std::string, CellType>& kindsByName() {
@@ -81,8 +106,8 @@ std::optional<maze::Maze> mazeOf(const engine::RoomData& room) {
   maze::Maze m;
   m.source = m.room = room.name;
   if (finish) {
-    m.originX = offset(finish->x);
-    m.originY = offset(finish->y);
+    m.originX = originPastTheEdge(offset(finish->x), walls, bottom, true);
+    m.originY = originPastTheEdge(offset(finish->y), walls, right, false);
   }
   m.cols = static_cast<int>((right - m.originX) / geo::kPitch);
   m.rows = static_cast<int>((bottom - m.originY) / geo::kPitch);

@@ -13,6 +13,11 @@ inline constexpr double kPitch = 120;
 inline constexpr double kCell = 48;
 inline constexpr double kLink = 72;
 inline constexpr double kMargin = kLink / 2;  // wall around the outer cells
+// A grid origin may run the outer hedge past the picture's left or top edge,
+// so that a point fixed in room pixels near that edge can be a cell's centre;
+// a pixel of hedge stays, so racers never leave the room.
+inline constexpr int kLowestOrigin = 1 - static_cast<int>(kMargin);
+inline constexpr int kHighestOrigin = static_cast<int>(kPitch) - 1;
 inline constexpr double kRacer = 24;
 inline constexpr double kLogicSprite = 16;  // logic sprites are scaled from this size
 

@@ -53,6 +53,9 @@ struct RoomSetting {
   std::string league;
   int startHeading = 0;
   int line = 0;
+  // A stage without box effects leaves the file's boxes out: their cells are
+  // plain corridors in its room, while the shared picture stays the same.
+  bool withoutBoxes = false;
 };
 
 // The side an elbow's racers come in through; its other three sides are exits.

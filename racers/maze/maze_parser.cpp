@@ -1,7 +1,9 @@
 #include <cctype>
 #include <charconv>
 #include <sstream>
+#include <string>
 
+#include "racers/maze/geometry.h"
 #include "racers/maze/maze.h"
 #include "racers/maze/maze_rules.h"
 
@@ -83,7 +85,8 @@ int racerCount(std::string_view source, int line, const std::string& word) {
 RoomSetting roomSetting(const Maze& m, const std::vector<std::string>& w, int line) {
   if (w.size() % 2 != 0)
     fail(m.source, line,
-         "\"room\" takes a name and then pairs: racers N, league KIND, start HEADING");
+         "\"room\" takes a name and then pairs: racers N, league KIND, start HEADING, "
+         "boxes none");
   RoomSetting room{w[1], 0, "", 0, line};
   for (size_t i = 2; i < w.size(); i += 2) {
     if (w[i] == "racers")
@@ -92,8 +95,12 @@ RoomSetting roomSetting(const Maze& m, const std::vector<std::string>& w, int li
       room.league = w[i + 1];
     else if (w[i] == "start")
       room.startHeading = heading(m.source, line, w[i + 1]);
+    else if (w[i] == "boxes" && w[i + 1] == "none")
+      room.withoutBoxes = true;
+    else if (w[i] == "boxes")
+      fail(m.source, line, "a room's boxes are \"none\" or left as the maze has them");
     else
-      fail(m.source, line, "a room sets racers, league or start, not \"" + w[i] + "\"");
+      fail(m.source, line, "a room sets racers, league, start or boxes, not \"" + w[i] + "\"");
   }
   for (const RoomSetting& r : m.rooms)
     if (r.name == room.name) fail(m.source, line, "room " + room.name + " is named twice");
@@ -111,7 +118,7 @@ void parseHeader(Maze& m, const Line& line) {
   };
   auto whole = [&](size_t i) { return number(m.source, line.number, w[i]); };
   if (key == "room") {
-    want(1, 7);
+    want(1, 9);
     m.rooms.push_back(roomSetting(m, w, line.number));
     m.room = m.rooms.front().name;
   } else if (key == "racers") {
@@ -137,8 +144,13 @@ void parseHeader(Maze& m, const Line& line) {
     want(2, 2);
     m.originX = whole(1);
     m.originY = whole(2);
-    if (m.originX < 0 || m.originY < 0 || m.originX >= 120 || m.originY >= 120)
-      fail(m.source, line.number, "an origin lies from 0 to 119 pixels on each axis");
+    auto inRange = [](int v) {
+      return v >= geometry::kLowestOrigin && v <= geometry::kHighestOrigin;
+    };
+    if (!inRange(m.originX) || !inRange(m.originY))
+      fail(m.source, line.number,
+           "an origin lies from " + std::to_string(geometry::kLowestOrigin) + " to " +
+               std::to_string(geometry::kHighestOrigin) + " pixels on each axis");
   } else if (key == "respawn") {
     if (w.size() != 2 && w.size() != 4)
       fail(m.source, line.number, "\"respawn\" takes a heading and, optionally, its point X Y");
@@ -249,6 +261,9 @@ Maze forRoom(const Maze& m, std::string_view room) {
     if (r.racers) one.racers = r.racers;
     if (!r.league.empty()) one.league = r.league;
     if (r.startHeading) one.startHeading = r.startHeading;
+    if (r.withoutBoxes)
+      for (std::optional<Cell>& cell : one.cells)
+        if (cell && cell->type == CellType::Box) *cell = Cell{CellType::Plain, 'o', cell->open};
     return one;
   }
   throw MazeError(m.source + ": builds no room " + std::string(room));

@@ -8,7 +8,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "app/data_folders.h"
@@ -27,9 +26,14 @@ fs::path copyOfGameData(const TempFolder& folder) {
   return data;
 }
 
-void replaceLine(const fs::path& file, const std::string& pattern, const std::string& line) {
-  const std::string text = testsupport::fileBytes(file);
-  std::ofstream(file) << std::regex_replace(text, std::regex(pattern), line);
+// Every line that starts with `start` becomes `line`.
+void replaceLines(const fs::path& file, const std::string& start, const std::string& line) {
+  std::istringstream in(testsupport::fileBytes(file));
+  std::string text;
+  for (std::string each; std::getline(in, each);) {
+    text += (each.starts_with(start) ? line : each) + "\n";
+  }
+  std::ofstream(file) << text;
 }
 
 void dropSprite(const fs::path& manifest, const std::string& sprite) {
@@ -69,12 +73,12 @@ struct Breakage {
 const Breakage kBreakages[] = {
     {"UnknownLeagueKind",
      [](const fs::path& d) {
-       replaceLine(d / "rooms" / "room_Ini_01.maze", "league .*", "league obj_Nope");
+       replaceLines(d / "rooms" / "room_Ini_01.maze", "league ", "league obj_Nope");
      },
      "room_Ini_01", "room room_Ini_01: unknown kind obj_Nope"},
     {"UnknownFollowedKind",
      [](const fs::path& d) {
-       replaceLine(d / "rooms" / "room_Ini_01.maze", "follow .*", "follow obj_Nope");
+       replaceLines(d / "rooms" / "room_Ini_01.maze", "follow ", "follow obj_Nope");
      },
      "room_Ini_01", "room room_Ini_01 follows unknown kind obj_Nope"},
     {"RacerSpriteMissing",

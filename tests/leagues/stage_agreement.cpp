@@ -8,17 +8,11 @@
 namespace leagues::testing {
 namespace {
 
-// What covers the maze on the screen: the goal banner at the top, the
-// head-up display on the right and the joystick's pad at the lower left.
-constexpr engine::Box kBanner{457, 25, 757, 65};
-constexpr engine::Box kHud{840, 0, 1280, 720};
-constexpr double kPadX = 200, kPadY = 520, kPadRadius = 100;
-
 // A thumbnail fills its 200-pixel panel when its larger side comes close to
-// the panel's and the other side is not a strip. A little over the panel is
-// allowed: a respawn point far down a stage (Advanced 7) fixes how tall its
-// grid must be.
-constexpr double kPanelLow = 170, kPanelHigh = 215, kStripBelow = 140;
+// the panel's, stays inside it, and the other side is not a strip.
+constexpr double kPanelLow = 170, kPanelHigh = 200, kStripBelow = 140;
+
+constexpr double kScreenWidth = 1280, kScreenHeight = 720;
 
 const char* headingName(int h) {
   static constexpr const char* kNames[] = {"none", "down", "left", "up", "right"};
@@ -31,9 +25,22 @@ std::string box(const engine::Box& b) {
   return s.str();
 }
 
-bool underPad(const engine::Box& b) {
-  const double nx = std::clamp(kPadX, b.left, b.right), ny = std::clamp(kPadY, b.top, b.bottom);
-  return std::hypot(nx - kPadX, ny - kPadY) < kPadRadius;
+// The screen the maze shows in: left of the head-up display. What lies wholly
+// under the display is out of view until the camera square brings it in.
+engine::Box viewLeftOfTheDisplay(const FirstView& v) {
+  engine::Box view{0, 0, kScreenWidth, kScreenHeight};
+  for (const ScreenPiece& p : v.pieces)
+    if (p.name == piece::kHeadUpDisplay) view.right = std::min(view.right, p.box.left);
+  return view;
+}
+
+bool under(const engine::Box& b, const ScreenPiece& piece) {
+  if (!piece.disc) return b.overlaps(piece.box);
+  const double cx = (piece.box.left + piece.box.right) / 2,
+               cy = (piece.box.top + piece.box.bottom) / 2,
+               radius = (piece.box.right - piece.box.left) / 2;
+  const double nx = std::clamp(cx, b.left, b.right), ny = std::clamp(cy, b.top, b.bottom);
+  return !b.empty() && std::hypot(nx - cx, ny - cy) < radius;
 }
 
 class Rules {
@@ -178,8 +185,9 @@ class Rules {
       fault(rule::kThumbnail, "there is no picture ", t.sprite);
       return;
     }
-    const double longer = std::max(t.width, t.height) * t.scale;
-    const double shorter = std::min(t.width, t.height) * t.scale;
+    // In whole pixels, as the panel draws it.
+    const double longer = std::round(std::max(t.width, t.height) * t.scale);
+    const double shorter = std::round(std::min(t.width, t.height) * t.scale);
     if (longer < kPanelLow || longer > kPanelHigh || shorter < kStripBelow)
       fault(rule::kThumbnail, t.sprite, " is ", t.width, " by ", t.height, " pixels, ",
             std::round(t.width * t.scale), " by ", std::round(t.height * t.scale),
@@ -188,21 +196,25 @@ class Rules {
             " on the other");
   }
 
-  void clearOfCovers(const char* what, const engine::Box& b) {
-    if (b.overlaps(kBanner)) fault(rule::kFirstFrame, what, " ", box(b), " lies under the banner");
-    if (b.overlaps(kHud))
-      fault(rule::kFirstFrame, what, " ", box(b), " lies under the head-up display");
-    if (underPad(b)) fault(rule::kFirstFrame, what, " ", box(b), " lies under the joystick's pad");
-  }
-
   void firstFrame() {
-    const FirstFrame& v = f_.firstFrame;
-    clearOfCovers("the start", v.start);
-    for (const engine::Box& r : v.racers) clearOfCovers("a racer", r);
-    if (!v.mazeFitsScreen) return;
-    for (const engine::Box& c : v.corridors)
-      if (c.overlaps(kBanner))
-        fault(rule::kFirstFrame, "the corridor ", box(c), " lies under the banner");
+    for (const FirstView& v : f_.firstFrame.views) {
+      const engine::Box view = viewLeftOfTheDisplay(v);
+      std::set<std::string> named;  // one line for each thing under each piece
+      for (const SeenThing& t : v.things) {
+        if (!t.whereTheViewBegins && !t.box.overlaps(view)) continue;
+        for (const ScreenPiece& p : v.pieces)
+          if (under(t.box, p) && named.insert(t.name + " " + box(t.box) + p.name).second)
+            fault(rule::kFirstFrame, "in ", v.language, ", ", t.name, " ", box(t.box),
+                  " lies under ", p.name);
+      }
+      if (!f_.firstFrame.mazeFitsScreen) continue;
+      // A maze that fits the screen shows all of its way, clear of the goal.
+      for (const engine::Box& c : v.corridors)
+        for (const ScreenPiece& p : v.pieces)
+          if (p.name == piece::kGoalLabel && c.overlaps(p.box))
+            fault(rule::kFirstFrame, "in ", v.language, ", the corridor ", box(c), " lies under ",
+                  p.name);
+    }
   }
 
   const StageFacts& f_;

@@ -52,11 +52,43 @@ struct LeagueSide {
   bool mazeSharedWithBoxRows = false;
 };
 
-// Screen rectangles of the stage's first frame, at the view it starts with.
-struct FirstFrame {
-  engine::Box start;
-  std::vector<engine::Box> racers;
+// The pieces of the screen layer that may cover the maze, as faults name them.
+namespace piece {
+inline constexpr const char* kStageTitle = "the stage title";
+inline constexpr const char* kNumberBadge = "the number badge";
+inline constexpr const char* kStartButton = "the start button";
+inline constexpr const char* kGoalLabel = "the goal label";
+inline constexpr const char* kHeadUpDisplay = "the head-up display";
+inline constexpr const char* kJoystickPad = "the joystick pad";
+}  // namespace piece
+
+// A piece of the screen layer as a frame drew it, by its opaque pixels.
+struct ScreenPiece {
+  std::string name;  // "the stage title"
+  engine::Box box;
+  bool disc = false;  // the joystick's pad: the disc inside the box
+};
+
+// Something the player must see, at its place on the screen.
+struct SeenThing {
+  std::string name;  // "a box", "the finish"
+  engine::Box box;
+  // The start cell and its racers, where the view begins, are always in
+  // view; the rest only where they reach into the screen left of the display.
+  bool whereTheViewBegins = false;
+};
+
+// The first frame the player looks at in one language: the first frame after
+// the tutorial pop-up closes, or the stage's first frame where none opens.
+struct FirstView {
+  std::string language;  // "Portuguese", "English"
+  std::vector<ScreenPiece> pieces;
+  std::vector<SeenThing> things;
   std::vector<engine::Box> corridors;
+};
+
+struct FirstFrame {
+  std::vector<FirstView> views;
   bool mazeFitsScreen = false;  // the whole maze lies left of the head-up display
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "common/colours.h"
 #include "engine/named_fields.h"
@@ -19,10 +20,51 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
+// Rooms still being moved: mazes that some piece of the screen layer still
+// covers in their first view, and pictures still too large or too thin for
+// their thumbnail panel. Their faults of that rule are awaited, not forgiven:
+// a room that keeps the rule must leave its set, and both sets are to end
+// empty.
+// A line for each league.
+// clang-format off
+const std::set<std::string> kStillUnderScreenLayer = {
+    "Int_02", "Int_03", "Int_04", "Int_05", "Int_06", "Int_08", "Int_09", "Int_10",
+    "Ave_03", "Ave_04", "Ave_06", "Ave_07", "Ave_09",
+    "Semi_07",
+    "Pro_02", "Pro_03", "Pro_04", "Pro_10",
+    "Adv_03", "Adv_06", "Adv_08", "Adv_09", "Adv_10",
+    "Ext_01", "Ext_02", "Ext_03", "Ext_06", "Ext_08",
+    "Leg_02", "Leg_04", "Leg_05", "Leg_06", "Leg_08", "Leg_09", "Leg_10",
+};
+const std::set<std::string> kThumbnailStillOffItsPanel = {
+    "Int_07", "Int_09", "Int_10",
+    "Ave_07", "Ave_08", "Ave_09", "Ave_10",
+    "Semi_07",
+    "Pro_01", "Pro_02", "Pro_03", "Pro_04",
+    "Adv_07", "Adv_08", "Adv_09",
+    "Ext_06",
+    "Leg_04",
+};
+// clang-format on
+
+struct Awaited {
+  const std::set<std::string>& stages;
+  const char* rule;
+};
+const Awaited kAwaited[] = {{kStillUnderScreenLayer, rule::kFirstFrame},
+                            {kThumbnailStillOffItsPanel, rule::kThumbnail}};
+
 class StageAgreement : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StageAgreement, RoomAndLeagueTablesAgree) {
-  const std::vector<std::string> faults = disagreements(readStage(GetParam()));
+  const std::string stage = stageName(GetParam());
+  std::vector<std::string> faults = disagreements(readStage(GetParam()));
+  for (const Awaited& a : kAwaited) {
+    if (!a.stages.contains(stage)) continue;
+    const std::string prefix = stage + ": " + a.rule + ": ";
+    EXPECT_TRUE(std::erase_if(faults, [&](const std::string& f) { return f.starts_with(prefix); }))
+        << stage << " keeps the rule \"" << a.rule << "\" now: take it out of its set";
+  }
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
@@ -93,6 +135,8 @@ struct Fixture {
   Tables tables;
   // A second maze file of the world and the room it builds, when the case needs one.
   std::string otherRoom = "", otherMaze = "";
+  // What the fault must say beyond its rule: the piece and what lies under it.
+  std::vector<std::string> says = {};
 };
 
 // A short way up and right, clear of everything that covers the screen.
@@ -193,7 +237,7 @@ const Fixture kFixtures[] = {
     // boxes stand in stage 4's room as well, where they only pass racers on.
     {"BoxesOfASharedMazeWhoseOtherStageHasRows", nullptr, "room_Int_04",
      "room room_Int_03\nroom room_Int_05\npicture spr_Int_Lab_03_04_05\nracers 2\nstart "
-     "up\nmaze\no-M-o-F\n|\no\n|\nS\n",
+     "up\nmaze\no-o-o-F\n|\nM\n|\nS\n",
      [] {
        Tables t = leagueStage(2, 2, 3);
        t.picture = "spr_Int_Lab_03_04_05";
@@ -234,6 +278,34 @@ const Fixture kFixtures[] = {
      "room_Ini_01",
      "racers 2\nstart up\nmaze\no-o-o-o-o-o-F\n|\no\n|\nS\n",
      {}},
+    {"BoxUnderTheNumberBadge",
+     rule::kFirstFrame,
+     "room_Ini_01",
+     "racers 2\nstart up\nmaze\no-M-o-F\n|\no\n|\nS\n",
+     {},
+     "",
+     "",
+     {"in Portuguese, a box", "under the number badge"}},
+    {"RespawnMarkerUnderTheTitle",
+     rule::kFirstFrame,
+     "room_Ini_01",
+     "racers 2\nstart right\nrespawn right\nmaze\nr-R-o-F\n    |\n    o\n    |\nS-o-o\n",
+     [] {
+       Tables t = crossingTables({60, 60, 4});
+       t.dir = 4;
+       return t;
+     }(),
+     "",
+     "",
+     {"in English, the respawn marker", "under the stage title"}},
+    {"FinishUnderTheJoystick",
+     rule::kFirstFrame,
+     "room_Ini_01",
+     "racers 2\nstart left\nmaze\no-o-o-S\n|\no\n|\no\n|\no\n|\no-F\n",
+     leagueStage(1, 2, 2),
+     "",
+     "",
+     {"the finish", "under the joystick pad"}},
 };
 
 void PrintTo(const Fixture& f, std::ostream* os) {
@@ -269,8 +341,13 @@ TEST_P(StageFixture, IsCaughtWithItsRuleAndStage) {
   }
   const std::string named = stageName(c.room) + ": " + c.rule + ": ";
   EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
-                          [&](const std::string& f) { return f.starts_with(named); }))
-      << "expected \"" << named << "...\", got:\n"
+                          [&](const std::string& f) {
+                            return f.starts_with(named) &&
+                                   std::all_of(c.says.begin(), c.says.end(), [&](const auto& w) {
+                                     return f.find(w) != std::string::npos;
+                                   });
+                          }))
+      << "expected \"" << named << "...\" saying " << joined(c.says) << "got:\n"
       << joined(faults);
 }
 
@@ -278,14 +355,18 @@ INSTANTIATE_TEST_SUITE_P(Rules, StageFixture, ::testing::ValuesIn(kFixtures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The selection screen's panel is 200 pixels square: a picture drawn as a
-// strip, or larger than the panel, does not fill it.
+// strip, or larger than the panel by a few pixels, does not fill it.
 TEST(StageThumbnail, StripsAndOverflowsAreCaught) {
   StageFacts f = readStage("room_Ini_01");
   ASSERT_TRUE(disagreements(f).empty()) << joined(disagreements(f));
   struct Size {
     double width, height;
     bool fills;
-  } sizes[] = {{840, 600, true}, {840, 2400, false}, {1200, 400, false}, {1000, 600, false}};
+  } sizes[] = {{840, 600, true},
+               {840, 2400, false},
+               {1200, 400, false},
+               {1000, 600, false},
+               {870, 600, false}};
   for (const Size& s : sizes) {
     f.thumbnail.width = s.width;
     f.thumbnail.height = s.height;

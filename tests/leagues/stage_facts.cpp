@@ -9,11 +9,13 @@
 #include "engine/named_fields.h"
 #include "frontend/leagues.h"
 #include "frontend/maze_thumbnails.h"
+#include "leagues/league_object.h"
 #include "leagues/league_tables.h"
 #include "racers/maze/compiler.h"
 #include "racers/maze/geometry.h"
 #include "racers/maze/maze_loader.h"
 #include "racers/maze/walls.h"
+#include "tests/leagues/first_view.h"
 #include "tests/support/fresh_folder.h"
 
 namespace leagues::testing {
@@ -113,16 +115,20 @@ RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
   return r;
 }
 
+// The game entered at the stage room, in the language `idioma` (0 Portuguese,
+// 1 English), with what the player does in `script`.
 std::unique_ptr<app::Game> buildGame(const StageSource& source, const engine::RoomData& room,
-                                     const std::filesystem::path& data) {
+                                     const std::filesystem::path& data, int idioma = 1,
+                                     std::vector<app::ScriptEvent> script = {}) {
   const frontend::StageId id = *frontend::stageOfRoom(source.room);
   std::ofstream(data / "info.ini")
-      << "[var]\nchoice=" << id.league << "\nfase=" << id.stage << "\n";
+      << "[var]\nchoice=" << id.league << "\nfase=" << id.stage << "\nidioma=" << idioma << "\n";
   app::GameOptions options;
   options.headless = true;
   options.room = source.room;
   options.seed = 1;
   options.dataDir = data;
+  options.script = std::move(script);
   auto game = std::make_unique<app::Game>(options);
   if (source.addKinds) source.addKinds(game->kinds());
   game->addRoom(room);
@@ -188,44 +194,67 @@ LeagueSide leagueSide(const StageSource& source, const maze::Maze& m,
   return l;
 }
 
-engine::Box onScreen(const geo::Rect& r, const engine::ViewRect& view) {
-  return {r.left - view.x, r.top - view.y, r.right - view.x, r.bottom - view.y};
+constexpr int kMostPages = 20;
+
+// Enter, every other frame from the second, more often than any pop-up has pages.
+std::vector<app::ScriptEvent> pagingAway() {
+  std::vector<app::ScriptEvent> keys;
+  for (int k = 1; k <= kMostPages + 1; ++k)
+    keys.push_back(app::ScriptEvent::keyPress(2 * k, engine::Key::Enter));
+  return keys;
 }
 
-// The first frame as the player sees it, and the backdrop the league draws.
-void firstFrame(const StageSource& source, const MazeOfRoom& m, const engine::RoomData& built,
-                StageFacts& f) {
+bool popUpOpen(const engine::Runtime& rt, const std::string& league) {
+  const auto* object = dynamic_cast<const LeagueObject*>(rt.first(league));
+  return object && object->popUpState().post == 1;
+}
+
+// The backdrop the league draws and the picture the selection screen shows.
+void pictures(const StageSource& source, const app::Game& game, const engine::Runtime& rt,
+              StageFacts& f) {
+  for (const engine::DrawCall& d : game.lastDraws())
+    if (d.type == engine::DrawCall::Type::Sprite && d.layer == engine::Layer::Room && d.x == 0 &&
+        d.y == rt.roomHeight() && d.sprite.find("_Lab_") != std::string::npos)
+      f.league.picture = d.sprite;
+  const frontend::StageId id = *frontend::stageOfRoom(source.room);
+  f.thumbnail.sprite = frontend::mazeThumbnail(id.league, id.stage);
+  f.thumbnail.scale = frontend::mazeThumbnailScale(id.league, id.stage);
+  if (const engine::Sprite* s = rt.sprites().find(f.thumbnail.sprite)) {
+    f.thumbnail.width = s->width;
+    f.thumbnail.height = s->height;
+  }
+}
+
+// The first frame the player looks at in one language: pages the pop-up away
+// with Enter and reads the frame in which it closed.
+void firstView(const StageSource& source, const MazeOfRoom& m, const engine::RoomData& built,
+               int idioma, StageFacts& f) {
   const std::filesystem::path data = testsupport::freshFolder("agreement");
+  FirstView v;
+  v.language = idioma == 0 ? "Portuguese" : "English";
   {
-    std::unique_ptr<app::Game> game = buildGame(source, built, data);
+    std::unique_ptr<app::Game> game = buildGame(source, built, data, idioma, pagingAway());
     game->frame();
+    for (int k = 0; k < 2 * (kMostPages + 1) && popUpOpen(game->runtime(), m.maze.league); ++k)
+      game->frame();
     const engine::Runtime& rt = game->runtime();
-    const engine::ViewRect& view = rt.view();
-    f.firstFrame.start =
-        onScreen(geo::cellRect(m.maze, *maze::find(m.maze, maze::CellType::Start)), view);
-    for (const common::Colour& c : common::kColours)
-      for (engine::Instance* racer : rt.ofKind(rt.kindId(c.object))) {
-        const engine::Box b = racer->bbox();
-        f.firstFrame.racers.push_back(
-            {b.left - view.x, b.top - view.y, b.right - view.x, b.bottom - view.y});
-      }
+    DrawnPixels pixels(rt.sprites());
+    v.pieces = screenPieces(*game, pixels);
+    v.things = thingsToSee(rt, m.maze, pixels);
     for (const geo::Rect& c : maze::corridors(m.maze))
-      f.firstFrame.corridors.push_back(onScreen(c, view));
-    f.firstFrame.mazeFitsScreen =
-        geo::mazeWidth(m.maze) <= kHudLeft && geo::mazeHeight(m.maze) <= engine::kGuiHeight;
-    for (const engine::DrawCall& d : game->lastDraws())
-      if (d.type == engine::DrawCall::Type::Sprite && d.layer == engine::Layer::Room && d.x == 0 &&
-          d.y == rt.roomHeight() && d.sprite.find("_Lab_") != std::string::npos)
-        f.league.picture = d.sprite;
-    const frontend::StageId id = *frontend::stageOfRoom(source.room);
-    f.thumbnail.sprite = frontend::mazeThumbnail(id.league, id.stage);
-    f.thumbnail.scale = frontend::mazeThumbnailScale(id.league, id.stage);
-    if (const engine::Sprite* s = rt.sprites().find(f.thumbnail.sprite)) {
-      f.thumbnail.width = s->width;
-      f.thumbnail.height = s->height;
-    }
+      v.corridors.push_back({c.left - rt.view().x, c.top - rt.view().y, c.right - rt.view().x,
+                             c.bottom - rt.view().y});
+    pictures(source, *game, rt, f);
   }
   std::filesystem::remove_all(data);
+  f.firstFrame.views.push_back(std::move(v));
+}
+
+void firstFrame(const StageSource& source, const MazeOfRoom& m, const engine::RoomData& built,
+                StageFacts& f) {
+  for (int idioma : {0, 1}) firstView(source, m, built, idioma, f);
+  f.firstFrame.mazeFitsScreen =
+      geo::mazeWidth(m.maze) <= kHudLeft && geo::mazeHeight(m.maze) <= engine::kGuiHeight;
 }
 
 std::vector<std::pair<std::string, std::string>> samePicture(

@@ -155,6 +155,51 @@ TEST(MazeChecker, DevicesBringTheBoxesTheMazeFormatAsksFor) {
   }
 }
 
+// The checker proves the maze it reads back from the room, so it must read
+// the grid the file drew, wherever the origin puts it; an origin below 0
+// and the same plus 120 put cells at the same places, but not the same cells.
+struct GridCase {
+  const char* name;
+  const char* origin;
+};
+const GridCase kGrids[] = {
+    {"AtTheCorner", "origin 0 0\n"},
+    {"Shifted", "origin 37 83\n"},
+    {"PastTheEdges", "origin -17 -23\n"},
+    {"PastTheTopEdgeAtMost", "origin 119 -35\n"},
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class GridReadBack : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridReadBack, IsTheGridTheFileDrew) {
+  // The finish off the first column and row, so its offset alone is not enough.
+  const racers::maze::Maze file = racers::maze::parseMaze(
+      std::string(GetParam().origin) + "start right\nmaze\nr-S-R-o\n      |\n  F-o-o\n",
+      "grid.maze");
+  engine::RoomData room = racers::maze::compile(file);
+  room.name = "room_Grid";
+  const std::optional<racers::maze::Maze> read = racers::check::mazeOf(room);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->originX, file.originX);
+  EXPECT_EQ(read->originY, file.originY);
+  ASSERT_EQ(read->cols, file.cols);
+  ASSERT_EQ(read->rows, file.rows);
+  for (int r = 0; r < file.rows; ++r)
+    for (int c = 0; c < file.cols; ++c) {
+      ASSERT_EQ(read->at(c, r).has_value(), file.at(c, r).has_value()) << c << "," << r;
+      if (!file.at(c, r)) continue;
+      EXPECT_EQ(read->at(c, r)->type, file.at(c, r)->type) << c << "," << r;
+      EXPECT_EQ(read->at(c, r)->open, file.at(c, r)->open) << c << "," << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, GridReadBack, ::testing::ValuesIn(kGrids),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MazeChecker, PassesEveryCompiledRoomFile) {
   engine::RoomLibrary rooms;
   racers::registerRoomLoaders(rooms);

@@ -46,8 +46,8 @@ TEST(MazeFormat, RejectsWhatCannotBeBuilt) {
       {"prefer 1 0 down left\nmaze\nS-o-F\n  |\n  o\n", "no way into cell 1,0 heading down"},
       {"prefer 1 0 right down right\nmaze\nS-o-F\n  |\n  o\n",
        "a second choice needs a crossroads"},
-      {"origin 120 0\nmaze\nS-F\n", "an origin lies from 0 to 119 pixels"},
-      {"origin 0 -1\nmaze\nS-F\n", "an origin lies from 0 to 119 pixels"},
+      {"origin 120 0\nmaze\nS-F\n", "an origin lies from -35 to 119 pixels"},
+      {"origin 0 -36\nmaze\nS-F\n", "an origin lies from -35 to 119 pixels"},
       {"origin 10 0\nrespawn right 60 60\nstart right\nmaze\nr-S-R-F\n",
        ":2: the respawn point 60 60 is not the centre of the 'r' cell (cell 0,0 at 70 60)"},
       {"respawn right 60 60\nmaze\nS-F\n", ":1: a respawn point needs the respawn cell 'r'"},
@@ -58,7 +58,8 @@ TEST(MazeFormat, RejectsWhatCannotBeBuilt) {
       {"elbow 1 1 left\nelbow 1 1 up\nmaze\n  F\n  |\nS-C-o\n  |\n  o\n",
        ":2: cell 1,1: its way in is named twice"},
       {"room a racers 3\nmaze\nS-F\n", "racers must be 2, 4 or 8"},
-      {"room a speed 3\nmaze\nS-F\n", "a room sets racers, league or start, not \"speed\""},
+      {"room a speed 3\nmaze\nS-F\n", "a room sets racers, league, start or boxes, not \"speed\""},
+      {"room a boxes some\nmaze\nS-F\n", "a room's boxes are \"none\""},
       {"room a racers\nmaze\nS-F\n", "\"room\" takes a name and then pairs"},
       {"room a\nroom a\nmaze\nS-F\n", ":2: room a is named twice"},
       {"room a start right\nroom b start up\nmaze\nS-o-F\n",
@@ -123,7 +124,7 @@ void expectTiled(const Maze& m) {
 }
 
 TEST(MazeCompiler, WallsAndFloorTileTheMazeWithoutOverlap) {
-  for (const std::string header : {"", "origin 30 50\n", "origin 119 1\n"}) {
+  for (const std::string header : {"", "origin 30 50\n", "origin 119 1\n", "origin -35 -17\n"}) {
     SCOPED_TRACE(header);
     Maze m = parseMaze(header + kLoop, "loop.maze");
     expectTiled(m);
@@ -168,6 +169,29 @@ TEST(MazeCompiler, OriginShiftsEveryCellMarkerAndDevice) {
       EXPECT_EQ(after[i].settings, before[i].settings) << before[i].kind;
     }
   }
+}
+
+// Stages that share a maze but not its box effects: the stage without them
+// holds none, and the corridor where a box stood is walled as before.
+TEST(MazeCompiler, ARoomWithoutBoxesLeavesThemOutOfTheSharedMaze) {
+  const Maze file = parseMaze(
+      "room room_Boxes\nroom room_Plain boxes none\npicture spr_Shared\nstart right\nmaze\n"
+      "S-M-o-M-F\n",
+      "shared.maze");
+  auto built = [&](const char* room) {
+    return racers::maze::compile(racers::maze::forRoom(file, room));
+  };
+  auto count = [](const engine::RoomData& room, const char* kind) {
+    return std::count_if(room.instances.begin(), room.instances.end(),
+                         [&](const engine::InstanceSpec& i) { return i.kind == kind; });
+  };
+  const engine::RoomData boxes = built("room_Boxes"), plain = built("room_Plain");
+  EXPECT_EQ(count(boxes, "obj_Mix"), 2);
+  EXPECT_EQ(count(plain, "obj_Mix"), 0);
+  EXPECT_EQ(count(plain, "obj_Wall"), count(boxes, "obj_Wall"));
+  EXPECT_EQ(plain.width, boxes.width);
+  EXPECT_EQ(racers::maze::forRoom(file, "room_Plain").picture,
+            racers::maze::forRoom(file, "room_Boxes").picture);
 }
 
 TEST(MazeCompiler, TakesTheRespawnPointFromTheFile) {
