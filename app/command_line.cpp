@@ -14,7 +14,7 @@ const char* const kUsage =
     "       pardelume --help\n"
     "       pardelume --headless [--room NAME] [--frames N] [--seed S] [--data-dir DIR]\n"
     "                 [--input FILE] [--dump FILE] [--screenshot FILE --at FRAME]\n"
-    "       pardelume --check-rooms\n";
+    "       pardelume --check-rooms [--workers N]\n";
 
 namespace {
 
@@ -69,6 +69,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       game.headless = true;
     } else if (flag == "--check-rooms") {
       line.checkRooms = true;
+    } else if (flag == "--workers") {
+      line.workers = numberOf<unsigned>(flag, value(), 1);
     } else if (flag == "--room") {
       game.room = value();
     } else if (flag == "--frames") {
@@ -95,6 +97,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (game.screenshot.has_value() != sawAt) throw UsageError("--screenshot and --at go together");
   if (sawInput && !game.headless) throw UsageError("--input needs --headless");
+  if (line.workers && !line.checkRooms) throw UsageError("--workers goes with --check-rooms");
   game.keepLogs = game.headless || line.dump.has_value();
   return line;
 }

@@ -19,6 +19,8 @@ struct CommandLine {
   GameOptions game;
   std::optional<std::filesystem::path> dump;
   bool checkRooms = false;
+  // How many rooms --check-rooms checks side by side; none: one per core.
+  std::optional<unsigned> workers;
   bool help = false;  // --help or -h: the usage on standard output, nothing else
 };
 

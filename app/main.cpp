@@ -14,12 +14,13 @@
 namespace {
 
 // The maze rules of every stage maze, then every room built as the game builds it.
-int checkRooms(const app::GameOptions& options) {
+int checkRooms(const app::CommandLine& line) {
   engine::RoomLibrary rooms;
   racers::registerRoomLoaders(rooms);
-  rooms.addDirectory(app::findAssets(options.assetsDir) / "rooms");
-  const int mazes = racers::checkRooms(rooms, std::cout);
-  const int builds = app::checkRoomBuilds(options, std::cout);
+  rooms.addDirectory(app::findAssets(line.game.assetsDir) / "rooms");
+  const int mazes =
+      racers::checkRooms(rooms, std::cout, line.workers.value_or(common::defaultWorkers()));
+  const int builds = app::checkRoomBuilds(line.game, std::cout);
   return mazes == 0 && builds == 0 ? 0 : 1;
 }
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    return line.checkRooms ? checkRooms(line.game) : play(line);
+    return line.checkRooms ? checkRooms(line) : play(line);
   } catch (const std::exception& e) {
     std::cerr << "pardelume: " << e.what() << "\n";
     return 1;

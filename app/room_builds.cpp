@@ -1,34 +1,14 @@
 #include "app/room_builds.h"
 
-#include <stdlib.h>
-
 #include <set>
 #include <string>
 
+#include "common/scratch_folder.h"
 #include "engine/ini_store.h"
 #include "frontend/leagues.h"
 
 namespace app {
 namespace {
-
-// A folder of its own for the settings that the rooms' creates write, so that
-// checking never touches the player's progress.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pardelume-check-XXXXXX");
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 bool loads(const engine::RoomLibrary& rooms, const std::string& name) {
   try {
@@ -65,7 +45,7 @@ void enterAsTheGameDoes(Game& game, const std::string& room) {
 }  // namespace
 
 int checkRoomBuilds(GameOptions options, std::ostream& out) {
-  ScratchFolder settings;
+  const common::ScratchFolder settings;
   options.headless = true;
   options.dataDir = settings.path();
   options.seed = options.seed.value_or(1);

@@ -18,7 +18,9 @@ class ObjA : public engine::Instance {
   double pos_teleport = 0;
 };
 
-// The teleport exit: where every jump of the room lands.
+// The teleport exit: where every jump of the room lands. Its sprite plays
+// from the second picture on, so the exit shakes while the entrances, on the
+// first picture, stand still.
 class ObjB : public engine::Instance {
  public:
   static constexpr const char* kKind = "obj_B";

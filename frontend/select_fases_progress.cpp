@@ -77,8 +77,12 @@ void ObjSelectFases::obeyContinuation() {
 
 void ObjSelectFases::enterStage(int league, int stage) {
   const std::string room = stageRoom(league, stage);
+  // Every stage has its room, so a missing one means damaged or partial game
+  // data: say what would mend it, and keep the player where they are.
   if (!rt().roomExists(room)) {
-    std::cerr << "pardelume: stage room " << room << " is not part of this build yet\n";
+    std::cerr << "pardelume: cannot enter " << room
+              << ": the game's data has no such room, so this copy of the game is incomplete "
+                 "(rebuild or reinstall it); staying on the stage selection screen\n";
     return;
   }
   rt().gotoRoom(room);

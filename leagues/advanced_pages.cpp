@@ -13,9 +13,9 @@ constexpr std::array<PopUpPage, 4> kStage7{{
      "Something new: intelligence! From now on every ball also thinks, and the panel shows its "
      "intelligence next to its other attributes."},
     {"A inteligência diz com que rapidez uma bola se adapta ao labirinto: ela aprende com cada "
-     "curva errada, quadro, blitz e atropelamento.",
+     "curva errada, quadro, policial e atropelamento.",
      "Intelligence sets how quickly a ball adapts to the maze: it learns from every wrong turn, "
-     "painting, police stop and run-over."},
+     "painting, police officer and run-over."},
     {"Cada tipo de erro tem a sua conta. Quando uma conta enche, a bola melhora no que errou. "
      "E aqui vem o segredo...",
      "Each kind of mistake has its own count. When a count fills up, the ball improves at what "

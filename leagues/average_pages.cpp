@@ -8,9 +8,9 @@ namespace leagues {
 namespace {
 
 constexpr std::array<PopUpPage, 3> kStage6{{
-    {"Entra em jogo o cuidado: veja a pista que corta este labirinto.",
-     "Caution comes into play: see the road that cuts across this maze."},
-    {"Na faixa, a bola espera um segundo por ponto de cuidado.",
+    {"Entra em jogo a cautela: procure a travessia neste labirinto.",
+     "Caution comes into play: look for the road crossing in this maze."},
+    {"Na travessia, a bola espera um segundo por ponto de cautela.",
      "At the crossing, a ball waits one second per point of caution."},
     {"Atropelada, ela volta ao início: antes tarde do que atropelada!",
      "Run over, it goes back to the start: better late than run over!"},
@@ -21,14 +21,14 @@ constexpr std::array<PopUpPage, 3> kStage9{{
      "Careful: in this stage the bet turns upside down!"},
     {"Vence a bola que chegar por último, não a primeira.",
      "The ball that arrives last wins, not the first one."},
-    {"Quem tem pouco cuidado é atropelada mais e pode chegar por último.",
-     "A careless ball is run over more often and may well come in last."},
+    {"Com pouca cautela, a bola é atropelada mais vezes e pode ser a última.",
+     "A ball with little caution is run over more often and may come last."},
 }};
 
 constexpr std::array<PopUpPage, 2> kStage10{{
     {"Ser atropelada nem sempre é uma derrota.", "Being run over is not always a loss."},
-    {"Aqui a marca de retorno fica logo depois da pista: nada se perde!",
-     "Here the respawn mark lies just past the road: nothing is lost!"},
+    {"Aqui a marca de retorno fica logo depois da travessia: nada se perde!",
+     "Here the respawn mark lies just past the crossing: nothing is lost!"},
 }};
 
 constexpr PopUp kStage6PopUp{kStage6};

@@ -191,7 +191,7 @@ std::vector<devices::BoxRow> maze910Boxes() {
 
 StageTable stage9() {
   return {.draws = maze910Draws(),
-          .respawn = respawnAt(60, 252, kDown),
+          .respawn = respawnAt(43, 252, kDown),
           .teleportHeading = kLeft,
           .rules = race(kLevel, kDown).pool(22),
           .picture = "spr_Ext_Lab_09_10",
@@ -200,7 +200,7 @@ StageTable stage9() {
 
 StageTable stage10() {
   return {.draws = maze910Draws(),
-          .respawn = respawnAt(60, 252, kDown),
+          .respawn = respawnAt(43, 252, kDown),
           .teleportHeading = kLeft,
           .rules = race(kLevel, kDown).lastArrivalWins().pool(40),
           .picture = "spr_Ext_Lab_09_10",

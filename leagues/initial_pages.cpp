@@ -31,7 +31,7 @@ constexpr std::array<PopUpPage, 8> kStage1{{
      "BLUE is fast but unlucky: it often takes a wrong turn and has to make up for it with speed."},
     {"Escolha uma das duas e torça para a sorte estar do seu lado!",
      "Pick one of the two and hope luck is on your side!"},
-    {"Cuidado: esta é a fase mais fácil, então sair ou recomeçar sem vencer custa muitos pontos no "
+    {"Atenção: esta é a fase mais fácil, então sair ou recomeçar sem vencer custa muitos pontos no "
      "ranking.",
      "Careful: this is the easiest stage, so leaving or restarting it without a win costs a lot of "
      "rank points."},

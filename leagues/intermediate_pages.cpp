@@ -33,15 +33,15 @@ constexpr std::array<PopUpPage, 3> kStage5{{
 }};
 
 constexpr std::array<PopUpPage, 5> kStage7{{
-    {"Entra em jogo a atração, e com ela o guarda de trânsito que vigia os corredores.",
+    {"Entra em jogo a atração, e com ela o policial que vigia os corredores.",
      "Attraction comes into play, and with it the police officer who watches the corridors."},
-    {"A bola que chega ao guarda pode ser parada por ele durante cinco segundos.",
+    {"A bola que chega ao policial pode ser parada por ele durante cinco segundos.",
      "A ball that reaches the officer may be stopped by him for five seconds."},
     {"Quanto maior a atração, mais provável a parada: 70% com atração 10, só 7% com 1. Aqui, "
      "menos é melhor!",
      "The higher the attraction, the likelier the stop: 70% at attraction 10, only 7% at 1. Here "
      "less is better!"},
-    {"O guarda segura uma bola de cada vez: enquanto ele segura uma, as outras passam livres.",
+    {"O policial segura uma bola de cada vez: enquanto ele segura uma, as outras passam livres.",
      "The officer holds one ball at a time: while he holds one, the others pass freely."},
     {"Mas as bolas que chegam juntas são todas testadas, e mais de uma pode ficar presa.",
      "But balls that reach him at the same moment are all tested, and more than one can be held."},

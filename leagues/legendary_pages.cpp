@@ -31,9 +31,9 @@ constexpr std::array<PopUpPage, 2> kStage7{{
      "não pode ser a última a chegar.",
      "Once again the last ball in wins. Remember: a ball that dies never arrives, so it cannot be "
      "the last to arrive."},
-    {"Há quadrados da morte no caminho. Pense nisso antes de gastar seus pontos: devagar, sim, "
-     "mas viva até a chegada!",
-     "There are death squares on the way. Bear it in mind before you spend your points: slow, "
+    {"Um quadrado da morte espera num beco sem saída. Pense nisso antes de gastar seus pontos: "
+     "devagar, sim, mas viva até a chegada!",
+     "A death square waits in a dead end. Bear it in mind before you spend your points: slow, "
      "yes, but alive to the finish!"},
 }};
 
@@ -58,12 +58,12 @@ constexpr std::array<PopUpPage, 8> kStage10{{
     {"Que a sorte guie a sua bola em cada bifurcação.", "May luck guide your ball at every fork."},
     {"Que a velocidade a leve pelos corredores mais longos.",
      "May speed carry it down the longest corridors."},
-    {"Que o foco a faça passar pelas pinturas sem parar.",
+    {"Que o foco a faça passar pelos quadros sem parar.",
      "May focus carry it past the paintings without a stop."},
-    {"Que a atração não a deixe presa pelos guardas.",
-     "May attraction never keep it stuck with the police."},
-    {"Que a cautela a faça atravessar as ruas sã e salva.",
-     "May caution get it across the roads in one piece."},
+    {"Que a atração não a deixe presa pelos policiais.",
+     "May attraction never let a police officer hold it."},
+    {"Que a cautela a leve sã e salva por cada travessia.",
+     "May caution see it over every road crossing in one piece."},
     {"Que a inteligência a faça aprender com cada erro.",
      "May intelligence make it learn from every mistake."},
     {"E que a ordem de chegada nos cotovelos esteja a seu favor. Boa sorte!",

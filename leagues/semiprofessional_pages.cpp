@@ -7,22 +7,22 @@ namespace leagues {
 namespace {
 
 constexpr std::array<PopUpPage, 1> kStage1{{
-    {"Pontes! Aqui uma bola pode passar por cima de outra ou sumir por baixo.",
-     "Bridges! Here one ball may run over another or vanish underneath."},
+    {"Pontes! Numa ponte, uma bola pode passar sobre outra ou sumir sob ela.",
+     "Bridges! On a bridge, one ball may pass over another or vanish under it."},
 }};
 
 constexpr std::array<PopUpPage, 2> kStage4{{
     {"Nesta fase você tem 20 pontos para montar a bola em que apostar.",
      "In this stage you get 20 points to build the ball you bet on."},
-    {"Escolha a bola, abra os pontos no alto e gaste todos antes de largar.",
-     "Pick a ball, open the points at the top and spend them all, then start."},
+    {"Aposte, abra os pontos no alto, gaste todos, aperte OK e dê a largada.",
+     "Bet, open the points at the top, spend them all, press OK, then start."},
 }};
 
 constexpr std::array<PopUpPage, 2> kStage7{{
     {"Parece familiar? Este é o labirinto da fase 9 da liga Média.",
      "Look familiar? This is the maze of stage 9 of the Average league."},
-    {"Mas agora vence a última a chegar. Gaste bem os seus 35 pontos!",
-     "But now the last ball in wins. Spend your 35 points wisely!"},
+    {"E de novo vence a última a chegar. Gaste bem os seus 35 pontos!",
+     "And again the last ball in wins. Spend your 35 points wisely!"},
 }};
 
 constexpr PopUp kStage1PopUp{kStage1};

@@ -18,6 +18,7 @@ void CapturingRenderer::endFrame() {
   // The picture must be read before it is presented: afterwards the back
   // buffer holds nothing defined.
   if (count_ == frame_) {
+    inner_.finishDrawing();
     try {
       window_.savePng(file_);
       captured_ = true;

@@ -14,6 +14,9 @@ namespace {
 
 // Texts that change every frame (clocks, counters) would otherwise pile up.
 constexpr std::size_t kMaxTexts = 512;
+// Smaller images hide too little of what is drawn before them to be worth
+// finding where they are opaque.
+constexpr long kLeastHidingPixels = 128 * 128;
 
 }  // namespace
 
@@ -31,12 +34,22 @@ SDL_Texture* TextureCache::image(const std::filesystem::path& file) {
     std::cerr << "pardelume: " << file.string() << ": " << *problem << "\n";
     return images_[file] = nullptr;
   }
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
-  if (texture)
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  else
+    if (long(surface->w) * surface->h >= kLeastHidingPixels)
+      opaque_[file] = std::make_unique<OpaqueImage>(surface);
+  } else {
     std::cerr << "pardelume: " << file.string() << ": " << IMG_GetError() << "\n";
+  }
+  if (surface) SDL_FreeSurface(surface);
   return images_[file] = texture;
+}
+
+const OpaqueImage* TextureCache::opaque(const std::filesystem::path& file) const {
+  auto it = opaque_.find(file);
+  return it == opaque_.end() ? nullptr : it->second.get();
 }
 
 SDL_Texture* TextureCache::text(std::string_view font, std::string_view line) {

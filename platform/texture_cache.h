@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/opaque_image.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,11 +28,15 @@ class TextureCache {
   // nullptr when the image cannot be loaded (named once on stderr).
   SDL_Texture* image(const std::filesystem::path& file);
   SDL_Texture* text(std::string_view font, std::string_view line);
+  // Where a loaded image is fully opaque; nullptr for images too small to
+  // hide much, or not loaded.
+  const OpaqueImage* opaque(const std::filesystem::path& file) const;
 
  private:
   SDL_Renderer* renderer_;
   const FontBook& fonts_;
   std::map<std::filesystem::path, SDL_Texture*> images_;
+  std::map<std::filesystem::path, std::unique_ptr<OpaqueImage>> opaque_;
   std::map<std::string, SDL_Texture*, std::less<>> texts_;
 };
 

@@ -1,32 +1,57 @@
 """The fourteen help pages: short looping scenes, one mechanic each, with
 their titles in Portuguese and English. Each page is a list of frames, each
-frame a list of drawing operations."""
+frame a list of drawing operations. The scenes stand in the stages' own maze
+look, with the game's own racers and devices, at the size a stage shows them."""
 import math
 
-from draw_ops import (BALLS, BLUE, GOLD, GREEN, GREY, INK, RED, arrow, ball, circle, line,
-                          poly, rect, text)
+from draw_ops import GOLD, GREEN, INK, RED, circle, poly, rect, text
+from game_look import CELL, WALL, ball, frame_count, maze, sprite
 
-FLOOR = "#e7dfc9"
-WALL = "#4b4b55"
 FRAMES = [13, 11, 11, 14, 14, 18, 15, 23, 32, 16, 10, 19, 5, 15]
+PAPER = "#f4ecd8"  # the head-up display's panels
+PANEL_EDGE = "#6b5b3e"
+SLOT = "#fffaf0"
+SLOT_EDGE = "#b8a57f"
+
+# The scene's grid: cells 48 wide, 120 apart, as in every maze.
+GRID = (36, 82)
+PITCH = 120
+
+
+def cell(c, r):
+    return GRID[0] + PITCH * c, GRID[1] + PITCH * r
+
+
+def centre(c, r):
+    x, y = cell(c, r)
+    return x + CELL / 2, y + CELL / 2
+
+
+def across(r, x1, x2):
+    """A corridor along row r from x1 to x2."""
+    return (x1, cell(0, r)[1], x2 - x1, CELL)
+
+
+def down(c, y1, y2):
+    """A corridor along column c from y1 to y2."""
+    return (cell(c, 0)[0], y1, CELL, y2 - y1)
+
+
+LEFT, RIGHT, TOP, BOTTOM = 4, 596, 62, 416  # the scene, inside the frame
 
 
 def page(pt, en, ops):
-    return [rect(0, 0, 600, 420, fill="#fbf6ea", stroke=INK, width=4, radius=16),
+    return [rect(0, 0, 600, 420, fill=WALL, radius=16), *ops,
+            rect(0, 0, 600, 420, stroke=INK, width=4, radius=16),
             rect(4, 4, 592, 58, fill="#3b2a14", radius=12),
-            text(pt, 300, 22, 20, fill=GOLD), text(en, 300, 46, 18, fill="#f6e7b8", bold=False),
-            *ops]
+            text(pt, 300, 22, 20, fill=GOLD), text(en, 300, 46, 18, fill="#f6e7b8", bold=False)]
 
 
-def corridor(x, y, w, h):
-    return rect(x, y, w, h, fill=FLOOR, stroke=WALL, width=4)
-
-
-def corridors(*boxes):
-    """Corridors that meet: their walls, then their floors again within the
-    walls, so no wall runs across a junction."""
-    return ([corridor(*b) for b in boxes] +
-            [rect(x + 2, y + 2, w - 4, h - 4, fill=FLOOR) for x, y, w, h in boxes])
+def caption(s, x, y, size=18, fill=INK):
+    """A label on a plate of the head-up display's paper, readable over the hedge."""
+    w = len(s) * size * 0.7 + 20
+    return [rect(x - w / 2, y - size * 0.8, w, size * 1.6, fill=PAPER, stroke=PANEL_EDGE, width=2,
+                 radius=8), text(s, x, y, size, fill=fill)]
 
 
 def along(points, t):
@@ -64,91 +89,104 @@ def hand(x, y):
                  stroke=INK, width=3)]
 
 
+def panel(x, y, w, h):
+    return rect(x, y, w, h, fill=PAPER, stroke=PANEL_EDGE, width=3, radius=12)
+
+
+def racer_slot(x, y, colour, picked=False):
+    """A racer's slot as the head-up display draws it, its ball at half size."""
+    return [rect(x - 36, y - 36, 72, 72, fill="#fff3c4" if picked else SLOT,
+                 stroke=RED if picked else SLOT_EDGE, width=5 if picked else 2, radius=8),
+            *sprite("spr_Bola" + colour, x, y, 0, 0.5)]
+
+
+FOUR = ["Vermelha", "Azul", "Amarela", "Verde"]
+
+
 def bet_and_start(i, n):
-    ops = [corridor(40, 300, 520, 60)]
-    slots = [(120 + 90 * k, 150) for k in range(4)]
-    chosen = 1
-    for k, (x, y) in enumerate(slots):
-        picked = i >= 4 and k == chosen
-        ops += [rect(x - 34, y - 34, 68, 68, fill="#fff3c4" if picked else "#ffffff",
-                     stroke=RED if picked else INK, width=5 if picked else 2, radius=10),
-                ball(x, y, BALLS[k], 20)]
-    start_pressed = i >= 7
-    ops += [rect(440, 206, 120, 50, fill=GREEN if start_pressed else "#9fd0a6", stroke=INK,
-                 radius=12), text("▶", 500, 231, 26, fill="#ffffff")]
+    row = cell(0, 2)[1]
+    ops = [*maze([across(2, cell(0, 2)[0], RIGHT)], start=cell(0, 2), grid=GRID),
+           panel(40, 76, 520, 116)]
+    for k, colour in enumerate(FOUR):
+        ops += racer_slot(110 + 96 * k, 134, colour, picked=i >= 4 and k == 1)
+    if i < 8:
+        ops += sprite("spr_Btn_Start", 480, 104)
     # The pointer reaches the slot as the bet is taken, rests there, and is
     # on the start button as it is pressed.
-    pointer = keyed([(0, (500, 380)), (4, (210, 170)), (5, (210, 170)), (7, (500, 232))], i)
-    ops += hand(*pointer)
-    run = max(0, i - 8) / 4
-    for k in range(4):
-        ops.append(ball(70 + k * 6 + run * (380 + 30 * k), 316 + k * 9, BALLS[k], 9))
+    ops += hand(*keyed([(0, (470, 300)), (4, (206, 150)), (5, (206, 150)), (7, (505, 130))], i))
+    run = max(0, i - 7) / 5
+    for k, colour in enumerate(FOUR):
+        x = centre(0, 2)[0] + run * (300 + 40 * k)
+        ops += ball(colour, x, row + 12 + 8 * k)
     return ops
 
 
 def corners(i, n):
-    ops = [*corridors((80, 280, 300, 60), (320, 90, 60, 250)),
-           rect(350, 310, 26, 26, fill="#f0a03060")]
-    x, y = along([(110, 310), (350, 310), (350, 110)], frac(i, n))
-    ops += [arrow(470, 220, 60, "up", GREY), ball(x, y, BALLS[0], 12)]
+    c = 3
+    ops = maze([across(2, LEFT, cell(c, 2)[0] + CELL), down(c, TOP, cell(c, 2)[1] + CELL)],
+               grid=GRID)
+    x, y = along([(LEFT + 16, centre(c, 2)[1]), centre(c, 2), (centre(c, 2)[0], TOP + 16)],
+                 frac(i, n))
+    ops += ball("Vermelha", x, y)
     return ops
 
 
 def forks(i, n):
-    ops = corridors((270, 90, 60, 300), (90, 180, 420, 60))
+    ops = maze([down(2, cell(2, 1)[1], BOTTOM), across(1, LEFT, RIGHT)], grid=GRID)
     t = frac(i, n)
-    path_a = [(300, 370), (300, 210), (110, 210)]
-    path_b = [(300, 370), (300, 210), (490, 210)]
-    xa, ya = along(path_a, t)
-    xb, yb = along(path_b, t)
-    # The caption stands in the open ground below the left arm, clear of
-    # every wall.
-    ops += [text("9 × SORTE / LUCK %", 140, 320, 18, fill=GREEN), circle(300, 210, 8, fill=GOLD),
-            ball(xa, ya, BALLS[1], 12), ball(xb, yb - 4, BALLS[2], 12)]
+    fork = centre(2, 1)
+    # Side by side up the stem, one lane each, then apart.
+    xa, ya = along([(fork[0] - 10, BOTTOM - 12), (fork[0] - 10, fork[1]), (LEFT + 24, fork[1])], t)
+    xb, yb = along([(fork[0] + 10, BOTTOM - 12), (fork[0] + 10, fork[1]), (RIGHT - 24, fork[1])], t)
+    ops += [*ball("Azul", xa, ya), *ball("Amarela", xb, yb)]
+    ops += caption("9 × SORTE / LUCK %", 140, 360)
     if i > n // 2:
-        ops += [text("✔", 90, 150, 30, fill=GREEN), text("✘", 510, 150, 30, fill=RED)]
+        ops += [*caption("✔", 70, 150, 26, GREEN), *caption("✘", 530, 150, 26, RED)]
     return ops
 
 
 def paintings(i, n):
-    ops = [corridor(40, 200, 520, 70), rect(250, 130, 100, 70, fill="#ffffff", stroke=WOOD_DARK,
-                                             width=8), circle(300, 165, 18, fill=BLUE)]
+    ops = [*maze([across(1, LEFT, RIGHT)], grid=GRID), *sprite("spr_Painting", *centre(2, 1))]
     t = frac(i, n)
-    walker = 60 + 480 * t
-    stopped = min(290, 60 + 480 * t * 1.4)
-    ops += [ball(walker, 225, BALLS[3], 12), ball(stopped, 250, BALLS[4], 12)]
-    if stopped >= 290:
-        ops += [text("zZz", 330, 300, 24, fill=GREY), text("8 × FOCO / FOCUS %", 300, 360, 18)]
+    y = centre(2, 1)[1]
+    stopped = min(centre(2, 1)[0] - 14, 20 + 480 * t * 1.4)
+    ops += [*ball("Verde", 20 + 560 * t, y - 12), *ball("Laranja", stopped, y + 12)]
+    if stopped >= centre(2, 1)[0] - 14:
+        ops += [*caption("zZz", 300, 300, 20), *caption("8 × FOCO / FOCUS %", 300, 360)]
     return ops
 
 
-WOOD_DARK = "#6b4f2a"
-
-
 def police(i, n):
-    ops = [corridor(40, 200, 520, 70), rect(280, 140, 40, 50, fill="#1f3b73", radius=6),
-           circle(300, 150, 10, fill="#f1c9a5")]
+    x0, y = centre(2, 1)
+    ops = [*maze([across(1, LEFT, RIGHT)], grid=GRID), *sprite("spr_Blitz", x0, y)]
     held = 5 <= i <= 10
-    x = 60 + min(i, 5) * 45 if i <= 10 else 285 + (i - 10) * 70
-    ops += [ball(x, 235, BALLS[5], 12)]
+    x = 30 + min(i, 5) * (x0 - 30) / 5 if i <= 10 else x0 + (i - 10) * 70
+    ops += ball("Roxa", x, y)
     if held:
-        ops += [text("♥", 300, 110, 30, fill=RED),
-                circle(300, 235, 24 + 2 * (i - 5), stroke=RED, width=3)]
-    ops += [text("7 × ATRAÇÃO / ATTRACTION %", 300, 340, 18)]
+        ops += [circle(x0, y, 26 + 2 * (i - 5), stroke=RED, width=3), *caption("♥", x0, 150, 26, RED)]
+    ops += caption("7 × ATRAÇÃO / ATTRACTION %", 300, 360)
     return ops
 
 
 def road(i, n):
-    ops = [corridor(40, 200, 520, 70), rect(240, 120, 120, 230, fill="#555555")]
-    ops += [rect(292, 130 + 30 * k, 16, 16, fill="#ffffff") for k in range(7)]
-    # The car stays on the road and is clear of the lane as the racer crosses.
-    car_y = 130 + ((i * 37) % 196)
-    ops += [rect(250, car_y, 40, 24, fill=RED, radius=6)]
-    waiting = i < 7
-    x = 150 if waiting else 150 + (i - 7) * 60
-    ops += [ball(min(x, 520), 235, BALLS[0], 12), text("9 × CAUTELA / CAUTION %", 300, 385, 18)]
+    """One ball waits at the crossing and walks over; one that does not wait is
+    run over and put down at the respawn point, behind the crossing."""
+    x0, y = centre(3, 1)
+    respawn = (centre(1, 1)[0], y)
+    ops = [*maze([across(1, LEFT, RIGHT)], grid=GRID), *sprite("spr_Pista", x0, y),
+           *sprite("spr_Reborn", respawn[0] - 6, respawn[1] - 6)]
+    waiting = i < 9
+    x = x0 - 40 if waiting else min(x0 - 40 + (i - 8) * 45, RIGHT - 20)
+    ops += ball("Vermelha", x, y - 12)
     if waiting:
-        ops += [circle(150, 235, 20 + i * 2, stroke=GOLD, width=3)]
+        ops += [circle(x, y - 12, 16 + i * 2, stroke=GOLD, width=3)]
+    if i < 4:
+        ops += ball("Preta", x0 - 3 * 110 + i * 110, y + 12)
+    elif i < 7:
+        ops += [*caption("✘", x0, 150, 26, RED), *ball("Preta", *respawn)]
+    else:
+        ops += ball("Preta", respawn[0] + (i - 7) * 30, respawn[1] + 12)
+    ops += caption("9 × CAUTELA / CAUTION %", 300, 360)
     return ops
 
 
@@ -158,107 +196,122 @@ def learning(i, n):
     start, step = rounds[1] if i >= rounds[1][0] else rounds[0]
     failures = min(i - start, 4)
     level = 3 + sum(1 for _, s in rounds if i >= s)
-    ops = [text("✘", 120 + 50 * k, 150, 34, fill=RED) for k in range(failures)]
-    ops += [rect(100, 240, 400, 40, stroke=INK), rect(100, 240, 40 * level, 40, fill=GREEN),
-            text("SORTE / LUCK", 300, 310, 18), text(str(level), 540, 260, 28, fill=GREEN)]
+    ops = [panel(40, 80, 520, 320), *racer_slot(110, 160, "Verde")]
+    ops += [text("✘", 200 + 50 * k, 160, 34, fill=RED) for k in range(failures)]
+    ops += [rect(100, 250, 400, 40, stroke=INK), rect(100, 250, 40 * level, 40, fill=GREEN),
+            text("SORTE / LUCK", 300, 320, 18), text(str(level), 535, 270, 28, fill=GREEN)]
     if step <= i <= step + 1:
-        ops += [text("+1", 300, 200, 40, fill=GREEN)]
+        ops += [text("+1", 300, 215, 36, fill=GREEN)]
     return ops
 
 
 def boxes(i, n):
-    ops = [corridor(40, 250, 520, 60), rect(280, 256, 48, 48, fill="#2e9e44", radius=6),
-           text("?", 304, 281, 30, fill="#ffffff")]
+    x0, y = centre(2, 2)
+    ops = [*maze([across(2, LEFT, RIGHT)], grid=GRID), *sprite("spr_Mix", x0, y)]
     # Up to the box in eight frames, then on to the corridor's end by the last.
-    x = 60 + 244 * min(i, 8) / 8 + 236 * max(0, i - 8) / (n - 9)
-    ops += [ball(x, 280, BALLS[2], 12)]
+    x = 30 + (x0 - 30) * min(i, 8) / 8 + (RIGHT - 30 - x0) * max(0, i - 8) / (n - 9)
+    ops += ball("Amarela", x, y)
     if 7 <= i <= 14:
-        ops += [rect(200, 90, 200, 110, fill="#f4ecd8", stroke=WOOD_DARK, width=3, radius=10),
-                text("VEL / SPE + 1", 300, 130, 18), text("SOR / LUC - 1", 300, 165, 18)]
+        ops += [*sprite("spr_Mapa", 200, 170, 0, 1.0), text("VEL / SPE + 1", 300, 140, 18),
+                text("SOR / LUC - 1", 300, 200, 18)]
     return ops
+
+
+# The elbow's pictures by its passage, as the game picks them: racers come in
+# by its bottom and leave left, up or right.
+ELBOW_FRAME = {"left": 0, "up": 1, "right": 2}
 
 
 def elbows(i, n):
     # One racer every eight frames, each sent on by the elbow's exit of the
-    # moment; they come up the lower arm, drawn before them.
-    ops = [*corridors((270, 80, 60, 180), (90, 200, 420, 60), (270, 260, 60, 140)),
-           rect(270, 200, 60, 60, fill="#c9b27a", stroke=WALL, width=4)]
+    # moment.
+    x0, y0 = centre(2, 1)
+    ops = maze([down(2, TOP, BOTTOM), across(1, LEFT, RIGHT)], grid=GRID)
     exits = ["left", "up", "right"]
-    current = exits[(i // 8) % 3]
-    ops += [arrow(300, 230, 26, current, RED)]
+    ops += sprite("spr_Cannon", x0, y0, ELBOW_FRAME[exits[(i // 8) % 3]])
+    colours = ["Vermelha", "Azul", "Amarela", "Verde"]
     for k in range(n // 8):
         t = (i - k * 8) / 7
         if 0 <= t <= 1:
-            target = {"left": (110, 230), "up": (300, 100), "right": (490, 230)}[exits[k % 3]]
-            x, y = along([(300, 390), (300, 230), target], t)
-            ops.append(ball(x, y, BALLS[k], 12))
+            target = {"left": (LEFT + 20, y0), "up": (x0, TOP + 20), "right": (RIGHT - 20, y0)}
+            x, y = along([(x0, BOTTOM - 12), (x0, y0), target[exits[k % 3]]], t)
+            ops += ball(colours[k], x, y)
     return ops
 
 
 def teleports(i, n):
-    ops = [corridor(40, 140, 240, 60), corridor(320, 280, 240, 60),
-           rect(230, 145, 48, 48, fill="#8a2be2", radius=8), text("A", 254, 169, 26, fill="#fff"),
-           rect(330, 285, 48, 48, fill="#20b2aa", radius=8), text("B", 354, 309, 26, fill="#fff")]
-    t = frac(i, n)
-    if t < 0.45:
-        x, y = 60 + t / 0.45 * 194, 170
-    else:
-        x, y = 354 + (t - 0.45) / 0.55 * 180, 310
-    ops += [ball(x, y, BALLS[1], 12)]
-    if 0.4 <= t <= 0.55:
-        ops += [circle(254, 169, 30, stroke="#8a2be2", width=4),
-                circle(354, 309, 30, stroke="#20b2aa", width=4)]
+    """Two still squares, each at the end of a corridor, and the one that
+    shakes, where every racer comes out."""
+    ins = [centre(2, 0), centre(3, 1)]
+    out = centre(1, 2)
+    ops = maze([across(0, LEFT, cell(2, 0)[0] + CELL), across(1, cell(3, 1)[0], RIGHT),
+                across(2, cell(1, 2)[0], RIGHT)], grid=GRID)
+    ops += [op for p in ins for op in sprite("spr_AB", *p, 0)]
+    ops += sprite("spr_AB", *out, 1 + i % (frame_count("spr_AB") - 1))
+    half = n // 2
+    for k, (colour, start, door) in enumerate([("Azul", (LEFT + 20, ins[0][1]), ins[0]),
+                                               ("Laranja", (RIGHT - 20, ins[1][1]), ins[1])]):
+        t = (i - k * half) / half
+        if 0 <= t < 0.5:
+            ops += ball(colour, *along([start, door], t / 0.5))
+        elif 0.5 <= t <= 1:
+            ops += ball(colour, *along([out, (out[0] + 200, out[1])], (t - 0.5) / 0.5))
+        if 0.45 <= t <= 0.6:
+            ops += [circle(*door, 30, stroke="#7a2fc0", width=4),
+                    circle(*out, 30, stroke="#2fb35a", width=4)]
     return ops
 
 
 def bridges(i, n):
-    ops = corridors((40, 200, 520, 60), (270, 80, 60, 300))
+    x0, y0 = centre(2, 1)
+    ops = maze([across(1, LEFT, RIGHT), down(2, TOP, BOTTOM)], grid=GRID)
     t = frac(i, n)
-    under = (60 + 480 * t, 230)
-    over = (300, 100 + 260 * t)
-    ops += [ball(*under, BALLS[3], 12), rect(262, 190, 76, 80, fill="#a8844c", stroke=WALL,
-                                            width=4), ball(*over, BALLS[6], 12)]
+    ops += ball("Verde", x0, TOP + 20 + (BOTTOM - TOP - 40) * t)  # under the deck
+    ops += sprite("spr_BridgeDeck", x0, y0)
+    ops += ball("Preta", LEFT + 20 + (RIGHT - LEFT - 40) * t, y0)  # over it
     return ops
 
 
 def death(i, n):
-    # ORANGE runs into the square and takes the last place; WHITE, in a lane
-    # of its own, runs on.
-    ops = [corridor(40, 200, 520, 60), corridor(40, 300, 520, 60),
-           rect(380, 205, 50, 50, fill="#111111", radius=4),
-           line(390, 215, 420, 245, "#ffffff", 4), line(420, 215, 390, 245, "#ffffff", 4)]
-    x = 60 + i * 35
-    if x < 390:
-        ops += [ball(x, 230, BALLS[4], 12)]
+    # ORANGE runs into the square and takes the last place; WHITE, in a
+    # corridor of its own, runs on.
+    x0, y0 = centre(3, 1)
+    ops = [*maze([across(1, LEFT, RIGHT), across(2, LEFT, RIGHT)], grid=GRID),
+           *sprite("spr_Morte", x0, y0)]
+    x = 20 + i * 35
+    if x < x0 - 24:
+        ops += ball("Laranja", x, y0)
     else:
-        ops += [text("8º / 8th", 405, 160, 30, fill=RED)]
-    ops += [ball(60 + i * 20, 330, BALLS[7], 12)]
+        ops += caption("8º / 8th", x0, 150, 26, RED)
+    ops += ball("Branca", 20 + i * 20, centre(0, 2)[1])
     return ops
 
 
 def points_pool(i, n):
-    ops = [text(f"{4 - i}", 520, 120, 48, fill=RED if i < 4 else GREEN)]
+    ops = [panel(40, 80, 520, 320), text(f"{4 - i}", 500, 130, 44, fill=RED if i < 4 else GREEN)]
     labels = ["VEL / SPE", "SOR / LUC", "FOC"]
     spent = [min(i, 2), max(0, min(i - 2, 1)), max(0, i - 3)]
     for k, label in enumerate(labels):
         y = 120 + 80 * k
         ops += [text(label, 110, y + 20, 16), rect(180, y, 250, 40, stroke=INK),
-                rect(180, y, 50 * (1 + spent[k]), 40, fill=BLUE)]
+                rect(180, y, 50 * (1 + spent[k]), 40, fill="#3a6fd1")]
     if i == n - 1:
-        ops += [rect(440, 330, 130, 50, fill=GREEN, radius=12), text("OK", 505, 355, 24,
-                                                                    fill="#ffffff")]
+        ops += sprite("spr_Btn_Confirm", 475, 320)
     return ops
 
 
 def camera(i, n):
-    ops = corridors((300, 100, 260, 40), (300, 100, 40, 280), (300, 340, 260, 40),
-                    (520, 100, 40, 280))
+    ops = maze([across(0, cell(2, 0)[0], cell(4, 0)[0] + CELL), down(2, cell(2, 0)[1], BOTTOM),
+                down(4, cell(4, 0)[1], cell(4, 2)[1] + CELL),
+                across(2, cell(2, 2)[0], cell(4, 2)[0] + CELL)], grid=GRID)
     t = frac(i, n)
     angle = 2 * math.pi * t
-    kx, ky = 150 + 60 * math.cos(angle), 260 - 60 * math.sin(angle)
-    ops += [circle(150, 260, 100, stroke=INK, width=3), circle(kx, ky, 40, stroke=INK, width=3),
-            rect(380 + 60 * math.cos(angle), 200 - 50 * math.sin(angle), 80, 60, stroke=RED,
-                 width=4)]
+    kx, ky = 140 + 50 * math.cos(angle), 280 - 50 * math.sin(angle)
+    gx, gy = 420 + 60 * math.cos(angle), 226 - 60 * math.sin(angle)
+    # The joystick as the stages draw it: black rings, the knob inside the pad.
+    ops += [circle(140, 280, 100, stroke="#000000", width=3),
+            circle(kx, ky, 50, stroke="#000000", width=2),
+            *sprite("spr_GOD", gx, gy), rect(gx - 90, gy - 70, 180, 140, stroke=RED, width=3)]
     return ops
 
 
@@ -280,13 +333,7 @@ SCENES = [
 ]
 
 
-def labels_last(ops):
-    """Labels go over the scene. The painter also joins an arc to the point
-    where the previous text ended, so no circle may follow a text."""
-    return [op for op in ops if "text" not in op] + [op for op in ops if "text" in op]
-
-
 def help_pages():
     assert len(SCENES) == len(FRAMES)
-    return [[labels_last(page(pt, en, scene(i, count))) for i in range(count)]
+    return [[page(pt, en, scene(i, count)) for i in range(count)]
             for (pt, en, scene), count in zip(SCENES, FRAMES)]

@@ -2,7 +2,9 @@
 """Writes assets/sprites/frontend.json: every image of the front end.
 
 The manifest is the source of the art; this script only spares writing the
-frames of the help pages by hand. Run it again after changing a picture:
+frames of the help pages by hand. The help pages draw the game's own racers
+and devices from assets/sprites/racers.json, devices.json and race.json, so
+run it again after changing a picture here or one of those sprites:
     python3 frontend/tools/make_sprites.py
 """
 import json
@@ -278,6 +280,22 @@ for number, frames in enumerate(help_pages(), start=1):
 
 here = os.path.dirname(os.path.abspath(__file__))
 out = os.path.join(here, "..", "..", "assets", "sprites", "frontend.json")
+
+
+def manifest_text(entries):
+    """One line per drawing operation: the help pages hold many, and a line
+    each keeps the manifest small enough to read and to compare."""
+    def value(v):
+        return json.dumps(v, ensure_ascii=False)
+
+    parts = []
+    for name, entry in entries.items():
+        head = ", ".join(f"{value(k)}: {value(v)}" for k, v in entry.items() if k != "frames")
+        frames = ",\n".join("  [\n" + ",\n".join("   " + value(op) for op in frame) + "\n  ]"
+                            for frame in entry["frames"])
+        parts.append(f" {value(name)}: {{{head}, \"frames\": [\n{frames}\n ]}}")
+    return "{\n" + ",\n".join(parts) + "\n}\n"
+
+
 with open(out, "w", encoding="utf-8") as f:
-    json.dump(sprites, f, ensure_ascii=False, indent=1)
-    f.write("\n")
+    f.write(manifest_text(sprites))

@@ -31,25 +31,30 @@ def sprite(name, w, h, frames, origin=None, box=None):
     S[name] = s
 
 # Head-up display backgrounds: an opaque panel on the right of the screen
-# layer, so no corridor shows through it; the rest stays clear so the maze
-# (and the debug line under it) show through.
+# layer, so no corridor shows through it. The images hold only the panel (its
+# border reaches 2 pixels left of it) and are drawn at the screen's corner
+# through their origin, so the maze beside them is not blended with nothing.
 PANEL_X = 840
-def hud(name, cells):
+HUD_LEFT = PANEL_X - 2
+
+def hud_sprite(name, ops):
+    for op in ops:
+        op["rect"][0] -= HUD_LEFT
+    sprite(name, 1280 - HUD_LEFT, 720, [ops], origin=[-HUD_LEFT, 0])
+
+def hud_panel(cells):
     ops = [rect(PANEL_X, 0, 1280 - PANEL_X, 720, fill=PAPER, stroke=EDGE, width=3)]
     ops.append(rect(PANEL_X + 10, 60, 1280 - PANEL_X - 20, 220, fill="#fffaf0", stroke="#b8a57f", width=2, radius=10))
     for (x, y, half) in cells:
         ops.append(rect(x - half - 6, y - half - 6, 2 * half + 12, 2 * half + 12, fill="#fffaf0", stroke="#b8a57f", width=2, radius=8))
-    sprite(name, 1280, 720, [ops])
-hud("spr_HUD_2Men", [(957, 390, 60), (957, 610, 60)])
-hud("spr_HUD_4Men", [(904, 390, 30), (1119, 390, 30), (904, 610, 30), (1119, 610, 30)])
+    return ops
+hud_sprite("spr_HUD_2Men", hud_panel([(957, 390, 60), (957, 610, 60)]))
+hud_sprite("spr_HUD_4Men", hud_panel([(904, 390, 30), (1119, 390, 30), (904, 610, 30), (1119, 610, 30)]))
 eight = [(904, y, 30) for y in (335, 445, 555, 665)] + [(1119, y, 30) for y in (335, 445, 555, 665)]
-ops8 = [rect(PANEL_X, 0, 1280 - PANEL_X, 720, fill=PAPER, stroke=EDGE, width=3),
-        rect(PANEL_X + 10, 60, 1280 - PANEL_X - 20, 220, fill="#fffaf0", stroke="#b8a57f", width=2, radius=10)]
-for (x, y, half) in eight:
-    ops8.append(rect(x - half - 6, y - half - 6, 2 * half + 12, 2 * half + 12, fill="#fffaf0", stroke="#b8a57f", width=2, radius=8))
+ops8 = hud_panel(eight)
 # BLACK's slot lines are written in white: give them a dark ground.
 ops8.append(rect(950, 665 - 48, 118, 96, fill="#2b2b2b", radius=6))
-sprite("spr_HUD_8Men", 1280, 720, [ops8])
+hud_sprite("spr_HUD_8Men", ops8)
 
 # Stage numbers: five colourings, picked per league and language.
 NUMBER_COLOURS = ["#c0392b", "#2e86c1", "#27ae60", "#8e44ad", "#d35400"]

@@ -1,6 +1,8 @@
 #include <exception>
 #include <ostream>
+#include <sstream>
 
+#include "common/worker_pool.h"
 #include "racers/check/probe.h"
 #include "racers/check/room_graph.h"
 #include "racers/check/route_check.h"
@@ -43,9 +45,22 @@ int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::os
   return broken;
 }
 
-int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out) {
+int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out, unsigned workers) {
+  const std::vector<std::string> names = rooms.names();
+  std::vector<std::string> reports(names.size());
+  std::vector<int> faults(names.size());
   int broken = 0;
-  for (const std::string& name : rooms.names()) broken += checkRoom(rooms, name, out);
+  common::runInOrder(
+      names.size(), workers,
+      [&](std::size_t i) {
+        std::ostringstream report;
+        faults[i] = checkRoom(rooms, names[i], report);
+        reports[i] = report.str();
+      },
+      [&](std::size_t i) {
+        out << reports[i] << std::flush;
+        broken += faults[i];
+      });
   return broken == 0 ? 0 : 1;
 }
 

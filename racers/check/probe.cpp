@@ -1,13 +1,13 @@
 #include "racers/check/probe.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <unordered_map>
 
 #include "common/colours.h"
 #include "common/heading.h"
+#include "common/scratch_folder.h"
 #include "racers/check/probe_world.h"
 #include "racers/corners.h"
 #include "racers/forks.h"
@@ -90,7 +90,7 @@ class Prober {
     engine::RoomData room = probeRoom();
     room.name += "#" + std::to_string(batch);
     rooms_.add(room);
-    engine::IniStore ini(std::filesystem::temp_directory_path() / "pardelume-maze-probe");
+    engine::IniStore ini(settings_.path());
     NullRenderer renderer;
     NullAudio audio;
     NoEvents events;
@@ -439,6 +439,8 @@ class Prober {
   engine::RoomLibrary rooms_;
   engine::SpriteLibrary sprites_;
   ProbeHooks hooks_;
+  // Rooms are probed side by side: each probe keeps its settings apart.
+  const common::ScratchFolder settings_;
   engine::Runtime* rt_ = nullptr;
   std::vector<Run> runs_;
   std::unordered_map<int, size_t> runOf_;

@@ -33,6 +33,13 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(line.game.screenshot, "shot.png");
   EXPECT_EQ(line.game.screenshotAt, 12);
   EXPECT_FALSE(line.checkRooms);
+  EXPECT_FALSE(line.workers.has_value());
+}
+
+TEST(CommandLine, TheRoomCheckTakesItsNumberOfWorkers) {
+  const CommandLine line = parseCommandLine({"--check-rooms", "--workers", "3"});
+  EXPECT_TRUE(line.checkRooms);
+  EXPECT_EQ(line.workers, 3u);
 }
 
 // A game in a window may run for days: it records sounds and room changes only
@@ -73,6 +80,8 @@ TEST(CommandLine, BadArgumentsAreUsageErrorsThatSayWhy) {
       {{"--headless", "--screenshot", "a.png", "--at", "0"}, "--at needs a whole number from 1"},
       {{"--headless", "--input", "/no/such/script.txt"}, "cannot read /no/such/script.txt"},
       {{"--input", "/dev/null"}, "--input needs --headless"},
+      {{"--headless", "--workers", "2"}, "--workers goes with --check-rooms"},
+      {{"--check-rooms", "--workers", "0"}, "--workers needs a whole number from 1"},
       {{"--headless", "--input", "/tmp"}, "--input: /tmp is a folder"},
       {{"--headless", "--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
       {{"--headless", "--frames", "1\x07\x1b[31m"}, "not \"1\\x07\\x1B[31m\""},

@@ -31,10 +31,6 @@ const std::set<std::string> kStillUnderScreenLayer = {
     "Int_02", "Int_03", "Int_04", "Int_05", "Int_06", "Int_08", "Int_09", "Int_10",
     "Ave_03", "Ave_04", "Ave_06", "Ave_07", "Ave_09",
     "Semi_07",
-    "Pro_02", "Pro_03", "Pro_04", "Pro_10",
-    "Adv_03", "Adv_06", "Adv_08", "Adv_09", "Adv_10",
-    "Ext_01", "Ext_02", "Ext_03", "Ext_06", "Ext_08",
-    "Leg_02", "Leg_04", "Leg_05", "Leg_06", "Leg_08", "Leg_09", "Leg_10",
 };
 const std::set<std::string> kThumbnailStillOffItsPanel = {
     "Int_07", "Int_09", "Int_10",
@@ -42,7 +38,6 @@ const std::set<std::string> kThumbnailStillOffItsPanel = {
     "Semi_07",
     "Pro_01", "Pro_02", "Pro_03", "Pro_04",
     "Adv_07", "Adv_08", "Adv_09",
-    "Ext_06",
     "Leg_04",
 };
 // clang-format on

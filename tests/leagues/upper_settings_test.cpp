@@ -72,8 +72,8 @@ const std::vector<Settings> kSettings{
     {"Ext_08", 7, 8, 5, 2, 1, 1, 20, 1283, 257, 2, 1277, 251, {{4, 3, true}, {3, 4, false}}, 1},
     // The grid cannot centre a corridor on x 43, so the point stands on the
     // nearest centre line, x 60 (see the league table).
-    {"Ext_09", 7, 9, 5, 1, 1, 1, 22, 60, 252, 1, 54, 246, {}, 2},
-    {"Ext_10", 7, 10, 5, 1, 8, 1, 40, 60, 252, 1, 54, 246, {}, 2},
+    {"Ext_09", 7, 9, 5, 1, 1, 1, 22, 43, 252, 1, 37, 246, {}, 2},
+    {"Ext_10", 7, 10, 5, 1, 8, 1, 40, 43, 252, 1, 37, 246, {}, 2},
 };
 
 // Reads a field on every instance of a kind.

@@ -65,9 +65,9 @@ TEST(GameArt, LockResultsAndHeadUpPanelsAreOpaque) {
   const Case cases[] = {
       {"spr_Blocked", 0, 0, 0, 0},
       {"spr_Rectangle", 16, 16, 16, 16},  // less its rounded corners
-      {"spr_HUD_2Men", 842, 0, 0, 0},     // the panel on the right of the screen
-      {"spr_HUD_4Men", 842, 0, 0, 0},
-      {"spr_HUD_8Men", 842, 0, 0, 0},
+      {"spr_HUD_2Men", 4, 0, 0, 0},       // the panel, less its border's soft edge
+      {"spr_HUD_4Men", 4, 0, 0, 0},
+      {"spr_HUD_8Men", 4, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Surface s = loadSprite(c.sprite);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -291,6 +292,45 @@ TEST(MazeChecker, ProvesThatDevicesPutRacersDownAndSendThemWhereTheyGoOn) {
         << b.what << ":\n"
         << out.str();
   }
+}
+
+// Rooms checked side by side are reported as one worker reports them: each
+// room's faults together, the rooms in the order of their names.
+TEST(MazeChecker, ManyWorkersReportWhatOneWorkerReportsInTheSameOrder) {
+  testsupport::TempFolder dir;
+  std::ofstream(dir / "room_Bad.maze") << "maze\nS-o\n";
+  std::ofstream(dir / "room_Clean.maze") << kBase;
+  for (size_t k = 0; k < std::size(kRouteBreaks); ++k)
+    if (!kRouteBreaks[k].mutate)
+      std::ofstream(dir / ("room_Route" + std::to_string(k) + ".maze")) << kRouteBreaks[k].maze;
+  engine::RoomLibrary rooms;
+  racers::registerRoomLoaders(rooms);
+  rooms.addDirectory(dir.path());
+  std::vector<std::string> broken = {"room_Bad"};
+  for (size_t k = 0; k < std::size(kBreakages); ++k) {
+    engine::RoomData room = racers::maze::compile(racers::maze::parseMaze(kBase, "base.maze"));
+    room.name = "room_Broken" + std::to_string(k);
+    kBreakages[k].mutate(room);
+    rooms.add(room);
+    broken.push_back(room.name);
+  }
+  std::ostringstream one;
+  EXPECT_EQ(racers::checkRooms(rooms, one, 1), 1);
+  for (unsigned workers : {2u, 5u, 16u}) {
+    std::ostringstream many;
+    EXPECT_EQ(racers::checkRooms(rooms, many, workers), 1) << workers;
+    EXPECT_EQ(many.str(), one.str()) << workers << " workers";
+  }
+  // Every broken room is named, in the order of names, and the clean one never.
+  std::sort(broken.begin(), broken.end());
+  size_t last = 0;
+  for (const std::string& room : broken) {
+    const size_t at = one.str().find(room + ": ");
+    ASSERT_NE(at, std::string::npos) << room << " in:\n" << one.str();
+    EXPECT_GE(at, last) << room;
+    last = at;
+  }
+  EXPECT_EQ(one.str().find("room_Clean"), std::string::npos) << one.str();
 }
 
 TEST(MazeChecker, ReportsARoomFileThatCannotBeRead) {
