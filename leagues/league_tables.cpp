@@ -13,12 +13,6 @@
 
 namespace leagues {
 
-const devices::BoxRow* StageTable::boxRow(int box) const {
-  for (const devices::BoxRow& row : boxes)
-    if (row.box == devices::BoxRow::kEveryBox || row.box == box) return &row;
-  return nullptr;
-}
-
 const LeagueTable* leagueTable(int number) {
   using Table = const LeagueTable& (*)();
   static constexpr std::array<Table, 8> kTables{

@@ -62,10 +62,10 @@ TEST(BoxPanel, ABoxWithoutARowShowsNoLines) {
 TEST(BoxPanel, EveryRowFitsThePanel) {
   const Labels labels(true);
   for (int league = 1; league <= 8; ++league) {
-    for (const leagues::StageTable& stage : leagues::leagueTable(league)->stages) {
-      for (const BoxRow& row : stage.boxes) {
+    for (int stage = 1; stage <= leagues::kStages; ++stage) {
+      for (const BoxRow& row : leagues::leagueTable(league)->stage(stage)->boxes) {
         for (const PanelLine& line : panelLines(&row, labels.text))
-          EXPECT_GT(line.y, 0) << "league " << league << " box " << row.box;
+          EXPECT_GT(line.y, 0) << "league " << league << " stage " << stage << " box " << row.box;
       }
     }
   }
