@@ -14,7 +14,8 @@ const char* const kUsage =
     "       pardelume --help\n"
     "       pardelume --headless [--room NAME] [--frames N] [--seed S] [--data-dir DIR]\n"
     "                 [--input FILE] [--dump FILE] [--screenshot FILE --at FRAME]\n"
-    "       pardelume --check-rooms [--workers N]\n";
+    "       pardelume --check-rooms [--workers N]\n"
+    "       pardelume --check-maze FILE.maze\n";
 
 namespace {
 
@@ -69,6 +70,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       game.headless = true;
     } else if (flag == "--check-rooms") {
       line.checkRooms = true;
+    } else if (flag == "--check-maze") {
+      line.checkMaze = value();
     } else if (flag == "--workers") {
       line.workers = numberOf<unsigned>(flag, value(), 1);
     } else if (flag == "--room") {

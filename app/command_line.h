@@ -19,6 +19,7 @@ struct CommandLine {
   GameOptions game;
   std::optional<std::filesystem::path> dump;
   bool checkRooms = false;
+  std::optional<std::filesystem::path> checkMaze;  // --check-maze FILE: that maze alone
   // How many rooms --check-rooms checks side by side; none: one per core.
   std::optional<unsigned> workers;
   bool help = false;  // --help or -h: the usage on standard output, nothing else

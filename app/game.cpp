@@ -6,7 +6,7 @@
 #include "app/data_folders.h"
 #include "app/dump.h"
 #include "app/game_platform.h"
-#include "racers/register.h"
+#include "mazes/register.h"
 
 namespace app {
 namespace {
@@ -31,7 +31,7 @@ struct Game::Impl {
   explicit Impl(GameOptions opts)
       : options(std::move(opts)), assets(findAssets(options.assetsDir)) {
     loadSprites(sprites, assets / "sprites");
-    racers::registerRoomLoaders(rooms);
+    mazes::registerRoomLoaders(rooms);
     rooms.addDirectory(assets / "rooms");
     ini = std::make_unique<engine::IniStore>(userDataFolder(options.dataDir));
     registerGameKinds(kinds);

@@ -7,21 +7,47 @@
 #include "app/data_folders.h"
 #include "app/game.h"
 #include "app/room_builds.h"
+#include "engine/field_errors.h"
 #include "engine/quoted_text.h"
 #include "engine/room.h"
-#include "racers/register.h"
+#include "mazes/check/proof_summary.h"
+#include "mazes/format/maze_loader.h"
+#include "mazes/register.h"
 
 namespace {
 
 // The maze rules of every stage maze, then every room built as the game builds it.
 int checkRooms(const app::CommandLine& line) {
+  engine::setUnknownFieldsFatal(true);  // a misspelt field name is a fault of the room
   engine::RoomLibrary rooms;
-  racers::registerRoomLoaders(rooms);
+  mazes::registerRoomLoaders(rooms);
   rooms.addDirectory(app::findAssets(line.game.assetsDir) / "rooms");
   const int mazes =
-      racers::checkRooms(rooms, std::cout, line.workers.value_or(common::defaultWorkers()));
+      mazes::checkRooms(rooms, std::cout, line.workers.value_or(common::defaultWorkers()));
   const int builds = app::checkRoomBuilds(line.game, std::cout);
   return mazes == 0 && builds == 0 ? 0 : 1;
+}
+
+// One maze file alone, against the maze rules only: quick enough to run after
+// every edit of a new stage. Says what it proved of each room that passes.
+int checkMaze(const std::filesystem::path& file) {
+  if (file.extension() != ".maze") {
+    std::cerr << "pardelume: " << engine::quoted(file.string()) << " is not a .maze file\n";
+    return 2;
+  }
+  engine::RoomLibrary rooms;
+  mazes::registerRoomLoaders(rooms);
+  rooms.addFile(file);
+  int faults = 0;
+  for (const std::string& name : rooms.names()) {
+    const int found = mazes::checkRoom(rooms, name, std::cout);
+    if (found == 0) {
+      const mazes::Maze maze = mazes::forRoom(mazes::readMazeFile(file), name);
+      std::cout << name << ": passes: " << mazes::check::proofSummary(maze) << "\n";
+    }
+    faults += found;
+  }
+  return faults == 0 ? 0 : 1;
 }
 
 int play(const app::CommandLine& line) {
@@ -57,6 +83,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (line.checkMaze) return checkMaze(*line.checkMaze);
     return line.checkRooms ? checkRooms(line) : play(line);
   } catch (const std::exception& e) {
     std::cerr << "pardelume: " << e.what() << "\n";

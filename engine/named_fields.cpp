@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/field_errors.h"
 #include "engine/fields.h"
 #include "engine/instance.h"
 #include "engine/runtime.h"
@@ -95,12 +96,17 @@ bool KindFields::present() const {
 
 double KindFields::getAt(std::string_view field, int index) const {
   Instance* first = kind_ == kNoKind ? nullptr : rt_.first(kind_);
-  return first ? readNumber(*first, field, index).value_or(0) : 0;
+  if (!first) return 0;
+  if (std::optional<double> value = readNumber(*first, field, index)) return *value;
+  unknownField(first->kindName(), field, index);
+  return 0;
 }
 
 void KindFields::setAt(std::string_view field, int index, double value) const {
   if (kind_ == kNoKind) return;
-  for (Instance* instance : rt_.ofKind(kind_)) writeNumber(*instance, field, value, index);
+  for (Instance* instance : rt_.ofKind(kind_))
+    if (!writeNumber(*instance, field, value, index))
+      unknownField(instance->kindName(), field, index);
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ bool writeText(Instance& instance, std::string_view name, const std::string& val
 
 // A kind's fields through its name: reading gives the first instance's value,
 // or 0 when there is none (or the kind is unknown); writing goes to every
-// instance and does nothing when there is none.
+// instance and does nothing when there is none. A field that an instance
+// lacks is an UnknownField (engine/field_errors.h).
 class KindFields {
  public:
   KindFields(const Runtime& rt, std::string_view kind);

@@ -147,6 +147,13 @@ void RoomLibrary::addDirectory(const std::filesystem::path& directory) {
   reindex();
 }
 
+void RoomLibrary::addFile(const std::filesystem::path& file) {
+  if (!std::filesystem::is_regular_file(file))
+    throw std::runtime_error("room file " + file.string() + " does not exist");
+  files_.push_back(file);
+  reindex();
+}
+
 void RoomLibrary::reindex() {
   index_.clear();
   for (const std::filesystem::path& file : files_) {

@@ -53,6 +53,8 @@ class RoomLibrary {
   void addFormat(std::string extension, Format format);
   // Indexes every room file below `directory` by the rooms it holds.
   void addDirectory(const std::filesystem::path& directory);
+  // Indexes one room file alone, say a maze being written outside the data.
+  void addFile(const std::filesystem::path& file);
   void add(RoomData room);  // a room made in code (tests)
 
   bool has(std::string_view name) const;

@@ -1,10 +1,8 @@
 #include "frontend/obj_config.h"
 
 #include "common/language.h"
-#include "common/palette.h"
 #include "engine/runtime.h"
 #include "frontend/click.h"
-#include "frontend/flash_colors.h"
 #include "frontend/language_choice.h"
 
 namespace frontend {
@@ -19,21 +17,16 @@ struct ConfigImages {
   const char* music;
   const char* language;
   const char* song;
-  const char* back;
-  int backButX2;
 };
 
-constexpr ConfigImages kPortuguese{"spr_BRA_Txt_Music", "spr_BRA_Txt_Language", "spr_BRA_Txt_Sound",
-                                   "spr_BRA_Back", 188};
-constexpr ConfigImages kEnglish{"spr_ENG_Txt_Music", "spr_ENG_Txt_Language", "spr_ENG_Txt_Sound",
-                                "spr_ENG_Back", 147};
+constexpr ConfigImages kPortuguese{"spr_BRA_Txt_Music", "spr_BRA_Txt_Language",
+                                   "spr_BRA_Txt_Sound"};
+constexpr ConfigImages kEnglish{"spr_ENG_Txt_Music", "spr_ENG_Txt_Language", "spr_ENG_Txt_Sound"};
 
 }  // namespace
 
 void ObjConfig::create() {
-  help = 0;
-  viewer = HelpViewer{};
-  helpColor = static_cast<int>(common::palette::kWhite);
+  resetHelp();
   {
     auto ini = rt().ini().open();
     musica = static_cast<int>(ini.read("music", 0));
@@ -48,8 +41,7 @@ void ObjConfig::chooseLanguage() {
   music = images.music;
   language = images.language;
   song = images.song;
-  btnVoltar = images.back;
-  backButX2 = images.backButX2;
+  chooseBackButton(languageOf(idioma));
 }
 
 void ObjConfig::saveSettings() {
@@ -70,8 +62,7 @@ void ObjConfig::step() {
     }
   }
   chooseLanguage();
-  flashColors(help, helpColor);
-  if (viewer.isOpen()) viewer.animate();
+  stepHelp();
 }
 
 void ObjConfig::globalLeftPress() {
@@ -90,7 +81,7 @@ void ObjConfig::globalLeftPress() {
     idioma = idioma == 0 ? 1 : 0;
   }
   if (kSoundBox.contains(x, y)) toggleSound();
-  if (common::PressBox{20, 652, double(backButX2), 700}.contains(x, y)) {
+  if (onBackButton(x, y)) {
     click(rt(), som);
     saveSettings();
     rt().gotoRoom("room_MainMenu");
@@ -134,7 +125,7 @@ void ObjConfig::draw() {
   d.sprite(music, 0, 320, 260);
   d.sprite(language, 0, 640, 260);
   d.sprite(song, 0, 960, 260);
-  d.spriteExt(btnVoltar, 0, 20, 652, 0.5, 0.5, 0, 0xFFFFFF, 1);
+  drawBackButton(d);
   viewer.drawButton(d, helpColor);
   d.sprite("spr_Music", musica, 320, 360);
   d.sprite("spr_Idioma", idioma, 640, 360);
@@ -151,11 +142,7 @@ void ObjConfig::fields(engine::Fields& f) {
   f("music", music);
   f("language", language);
   f("song", song);
-  f("btnVoltar", btnVoltar);
-  f("backButX2", backButX2);
-  viewer.fields(f);
-  f("help", help);
-  f("helpColor", helpColor);
+  helpFields(f);
 }
 
 }  // namespace frontend

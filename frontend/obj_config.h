@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "engine/instance.h"
-#include "frontend/help_viewer.h"
+#include "frontend/help_host.h"
 
 namespace frontend {
 
 // The settings screen: music, language and sound-effect toggles, the help
 // pages, and key C to the credits.
-class ObjConfig : public engine::Instance {
+class ObjConfig : public HelpHost {
  public:
   static constexpr const char* kKind = "obj_Config";
 
@@ -27,11 +26,6 @@ class ObjConfig : public engine::Instance {
   std::string music;     // heading image over the music toggle
   std::string language;  // heading image over the language toggle
   std::string song;      // heading image over the sound-effects toggle
-  std::string btnVoltar;
-  int backButX2 = 0;
-  HelpViewer viewer;
-  int help = 0;
-  int helpColor = 0;
 
  private:
   // Chosen at create too, so that a press in the first frame, which comes

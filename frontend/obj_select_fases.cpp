@@ -1,9 +1,7 @@
 #include "frontend/obj_select_fases.h"
 
-#include "common/palette.h"
 #include "engine/runtime.h"
 #include "frontend/click.h"
-#include "frontend/flash_colors.h"
 #include "frontend/select_fases_layout.h"
 
 namespace frontend {
@@ -11,9 +9,7 @@ namespace frontend {
 using namespace select_layout;
 
 void ObjSelectFases::create() {
-  viewer = HelpViewer{};
-  help = 0;
-  helpColor = static_cast<int>(common::palette::kWhite);
+  resetHelp();
   continuationDone_ = false;
   loadProgress();
   chooseLanguage();
@@ -29,11 +25,7 @@ void ObjSelectFases::step() {
       rt().gotoRoom("room_MainMenu");
     }
   }
-  flashColors(help, helpColor);
-  if (viewer.isOpen()) {
-    viewer.animate();
-    return;
-  }
+  if (stepHelp()) return;
   obeyContinuation();
 }
 
@@ -46,7 +38,7 @@ void ObjSelectFases::globalLeftPress() {
   const int p = page();  // the page as the press found it
   viewer.pressWhileClosed(rt(), x, y, som);
   pressPageArrows(x, y);
-  if (common::PressBox{20, 652, double(backButX2), 700}.contains(x, y)) {
+  if (onBackButton(x, y)) {
     click(rt(), som);
     leavingSave();
     rt().gotoRoom("room_MainMenu");
@@ -117,12 +109,8 @@ void ObjSelectFases::fields(engine::Fields& f) {
   f("som", som);
   f("gamb", gamb);
   f("phases", phases);
-  f("btnVoltar", btnVoltar);
-  f("backButX2", backButX2);
   for (const League& l : kLeagues) f(l.titleField, titles_[l.number - 1]);
-  viewer.fields(f);
-  f("help", help);
-  f("helpColor", helpColor);
+  helpFields(f);
 }
 
 }  // namespace frontend

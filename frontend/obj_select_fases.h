@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/instance.h"
-#include "frontend/help_viewer.h"
+#include "frontend/help_host.h"
 #include "frontend/leagues.h"
 
 namespace frontend {
@@ -14,7 +13,7 @@ namespace frontend {
 // each shown and chosen with arrows, the unlock rule, and the continuation
 // that a won race leaves for it. It works on its own copy of the progress and
 // writes it back when it leaves, enters a stage or the game ends.
-class ObjSelectFases : public engine::Instance {
+class ObjSelectFases : public HelpHost {
  public:
   static constexpr const char* kKind = "obj_SelectFases";
 
@@ -38,11 +37,6 @@ class ObjSelectFases : public engine::Instance {
   int som = 1;
   int gamb = 1;
   std::string phases;
-  std::string btnVoltar;
-  int backButX2 = 0;
-  HelpViewer viewer;
-  int help = 0;
-  int helpColor = 0;
 
  private:
   // Progress (select_fases_progress.cpp).

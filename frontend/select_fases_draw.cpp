@@ -25,7 +25,7 @@ void ObjSelectFases::draw() {
   drawColumnFrames(p);
   drawColumnContents(p);
   d.spriteExt("spr_Cursor", 0, kCursorX[columnOf(choice) - 1], 530, 0.25, 0.25, 0, kUntinted, 1);
-  d.spriteExt(btnVoltar, 0, 20, 652, 0.5, 0.5, 0, kUntinted, 1);
+  drawBackButton(d);
   if (viewer.isOpen()) viewer.drawOpen(d);
 }
 

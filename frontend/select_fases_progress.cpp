@@ -32,8 +32,7 @@ void ObjSelectFases::chooseLanguage() {
   const common::Language lang = languageOf(idioma);
   const bool portuguese = lang == common::Language::Portuguese;
   phases = portuguese ? "FASE " : "STAGE ";
-  btnVoltar = portuguese ? "spr_BRA_Back" : "spr_ENG_Back";
-  backButX2 = portuguese ? 188 : 147;
+  chooseBackButton(lang);
   for (const League& l : kLeagues)
     titles_[l.number - 1] = common::pick(lang, l.titlePortuguese, l.titleEnglish);
 }

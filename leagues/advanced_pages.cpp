@@ -26,12 +26,12 @@ constexpr std::array<PopUpPage, 4> kStage7{{
      "race, a clever ball can turn the tables!"},
 }};
 
-constexpr PopUp kStage7PopUp{kStage7};
+constexpr StagePopUp kPopUps[] = {{7, {kStage7}}};
 
 }  // namespace
 
 const PopUp* advancedPopUp(int stage) {
-  return stage == 7 ? &kStage7PopUp : nullptr;
+  return popUpOf(kPopUps, stage);
 }
 
 }  // namespace leagues

@@ -31,23 +31,12 @@ constexpr std::array<PopUpPage, 2> kStage10{{
      "Here the respawn mark lies just past the crossing: nothing is lost!"},
 }};
 
-constexpr PopUp kStage6PopUp{kStage6};
-constexpr PopUp kStage9PopUp{kStage9};
-constexpr PopUp kStage10PopUp{kStage10};
+constexpr StagePopUp kPopUps[] = {{6, {kStage6}}, {9, {kStage9}}, {10, {kStage10}}};
 
 }  // namespace
 
 const PopUp* averagePopUp(int stage) {
-  switch (stage) {
-    case 6:
-      return &kStage6PopUp;
-    case 9:
-      return &kStage9PopUp;
-    case 10:
-      return &kStage10PopUp;
-    default:
-      return nullptr;
-  }
+  return popUpOf(kPopUps, stage);
 }
 
 }  // namespace leagues

@@ -47,23 +47,12 @@ constexpr std::array<PopUpPage, 5> kStage7{{
      "But balls that reach him at the same moment are all tested, and more than one can be held."},
 }};
 
-constexpr PopUp kStage1PopUp{kStage1};
-constexpr PopUp kStage5PopUp{kStage5};
-constexpr PopUp kStage7PopUp{kStage7};
+constexpr StagePopUp kPopUps[] = {{1, {kStage1}}, {5, {kStage5}}, {7, {kStage7}}};
 
 }  // namespace
 
 const PopUp* intermediatePopUp(int stage) {
-  switch (stage) {
-    case 1:
-      return &kStage1PopUp;
-    case 5:
-      return &kStage5PopUp;
-    case 7:
-      return &kStage7PopUp;
-    default:
-      return nullptr;
-  }
+  return popUpOf(kPopUps, stage);
 }
 
 }  // namespace leagues

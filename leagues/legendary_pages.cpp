@@ -70,23 +70,12 @@ constexpr std::array<PopUpPage, 8> kStage10{{
      "And may the order of arrival at the elbows be on your side. Good luck!"},
 }};
 
-constexpr PopUp kPopUps[] = {{kStage3}, {kStage7}, {kStage8}, {kStage10}};
+constexpr StagePopUp kPopUps[] = {{3, {kStage3}}, {7, {kStage7}}, {8, {kStage8}}, {10, {kStage10}}};
 
 }  // namespace
 
 const PopUp* legendaryPopUp(int stage) {
-  switch (stage) {
-    case 3:
-      return &kPopUps[0];
-    case 7:
-      return &kPopUps[1];
-    case 8:
-      return &kPopUps[2];
-    case 10:
-      return &kPopUps[3];
-    default:
-      return nullptr;
-  }
+  return popUpOf(kPopUps, stage);
 }
 
 }  // namespace leagues

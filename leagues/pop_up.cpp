@@ -13,6 +13,12 @@ std::string_view PopUp::text(int page, common::Language language, PagerPath path
   return pages[static_cast<std::size_t>(page - 1)].text(language, path);
 }
 
+const PopUp* popUpOf(std::span<const StagePopUp> popUps, int stage) {
+  for (const StagePopUp& p : popUps)
+    if (p.stage == stage) return &p.popUp;
+  return nullptr;
+}
+
 PageTurn PopUpState::turn() {
   if (post == 0) return PageTurn::None;
   if (message < limite) {

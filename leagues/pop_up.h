@@ -31,6 +31,15 @@ struct PopUp {
   std::string_view text(int page, common::Language language, PagerPath path) const;
 };
 
+// The pop-up a league shows at one of its stages.
+struct StagePopUp {
+  int stage;
+  PopUp popUp;
+};
+
+// The pop-up of `stage` among a league's, or nullptr where it shows none.
+const PopUp* popUpOf(std::span<const StagePopUp> popUps, int stage);
+
 // What one press or Enter did to an open pop-up.
 enum class PageTurn {
   None,      // the pop-up was not open

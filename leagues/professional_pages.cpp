@@ -41,23 +41,12 @@ constexpr std::array<PopUpPage, 2> kStage10{{
      "the balls come out."},
 }};
 
-constexpr PopUp kStage1PopUp{kStage1};
-constexpr PopUp kStage8PopUp{kStage8};
-constexpr PopUp kStage10PopUp{kStage10};
+constexpr StagePopUp kPopUps[] = {{1, {kStage1}}, {8, {kStage8}}, {10, {kStage10}}};
 
 }  // namespace
 
 const PopUp* professionalPopUp(int stage) {
-  switch (stage) {
-    case 1:
-      return &kStage1PopUp;
-    case 8:
-      return &kStage8PopUp;
-    case 10:
-      return &kStage10PopUp;
-    default:
-      return nullptr;
-  }
+  return popUpOf(kPopUps, stage);
 }
 
 }  // namespace leagues

@@ -25,23 +25,12 @@ constexpr std::array<PopUpPage, 2> kStage7{{
      "And again the last ball in wins. Spend your 35 points wisely!"},
 }};
 
-constexpr PopUp kStage1PopUp{kStage1};
-constexpr PopUp kStage4PopUp{kStage4};
-constexpr PopUp kStage7PopUp{kStage7};
+constexpr StagePopUp kPopUps[] = {{1, {kStage1}}, {4, {kStage4}}, {7, {kStage7}}};
 
 }  // namespace
 
 const PopUp* semiprofessionalPopUp(int stage) {
-  switch (stage) {
-    case 1:
-      return &kStage1PopUp;
-    case 4:
-      return &kStage4PopUp;
-    case 7:
-      return &kStage7PopUp;
-    default:
-      return nullptr;
-  }
+  return popUpOf(kPopUps, stage);
 }
 
 }  // namespace leagues

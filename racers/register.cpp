@@ -9,8 +9,6 @@
 #include "racers/forks.h"
 #include "racers/kinds.h"
 #include "racers/markers.h"
-#include "racers/maze/compiler.h"
-#include "racers/maze/maze_loader.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
 
@@ -147,13 +145,6 @@ void registerCollisionHandlers(engine::KindRegistry& kinds) {
 void registerKinds(engine::KindRegistry& kinds) {
   registerKindsOnly(kinds);
   registerCollisionHandlers(kinds);
-}
-
-void registerRoomLoaders(engine::RoomLibrary& rooms) {
-  rooms.addFormat(".maze",
-                  {mazeRoomNames, [](const std::filesystem::path& file, std::string_view room) {
-                     return maze::compile(maze::forRoom(readMazeFile(file), room));
-                   }});
 }
 
 }  // namespace racers

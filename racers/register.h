@@ -1,25 +1,8 @@
 #pragma once
-#include <iosfwd>
-#include <string>
 
-#include "common/worker_pool.h"
 #include "engine/kind.h"
-namespace racers {
-void registerKinds(engine::KindRegistry& kinds);
-}
 
-namespace engine {
-class RoomLibrary;
-}
 namespace racers {
-// Teaches the room library the stage maze format.
-void registerRoomLoaders(engine::RoomLibrary& rooms);
-// Checks every stage maze of the library against the maze rules, naming room,
-// cell and rule of each fault on `out`, room by room in the order of their
-// names whatever the number of workers that check them side by side. Returns
-// the exit status: 0 when all pass.
-int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out,
-               unsigned workers = common::defaultWorkers());
-// The same for one room of the library; returns the number of faults.
-int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::ostream& out);
+// The racers, their cell and marker kinds, the maze art and their handlers.
+void registerKinds(engine::KindRegistry& kinds);
 }  // namespace racers

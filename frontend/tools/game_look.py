@@ -7,7 +7,7 @@ import os
 
 from draw_ops import line, rect
 
-# The colours of the maze pictures (racers/tools/maze_pictures.cpp).
+# The colours of the maze pictures (mazes/tools/maze_pictures.cpp).
 FLOOR = "#e8ddc4"
 FLOOR_LINE = "#d9ccad"
 WALL = "#2e5e3d"

@@ -6,23 +6,18 @@ Run from the repository root:  python3 race/tools/make_sprites.py
 """
 import json
 import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+# The drawing operations of every sprite manifest are written once, beside the
+# front end's own sprite tool.
+sys.path.insert(0, str(ROOT / "frontend" / "tools"))
+from draw_ops import rect, text  # noqa: E402
+
 S = {}
 INK = "#1a1a1a"
 PAPER = "#f4ecd8"
 EDGE = "#6b5b3e"
-
-def text(t, x, y, size, fill=INK, align="center", valign="middle", bold=True, wrap=None):
-    d = {"text": t, "at": [x, y], "size": size, "fill": fill, "align": align, "valign": valign, "bold": bold}
-    if wrap: d["wrap"] = wrap
-    return d
-
-def rect(x, y, w, h, fill=None, stroke=None, width=None, radius=None):
-    d = {"rect": [x, y, w, h]}
-    if fill: d["fill"] = fill
-    if stroke: d["stroke"] = stroke
-    if width: d["width"] = width
-    if radius: d["radius"] = radius
-    return d
 
 def sprite(name, w, h, frames, origin=None, box=None):
     s = {"size": [w, h], "frames": frames}
@@ -81,13 +76,13 @@ for name, word, numberX in TITLES:
     w = numberX - 15 - 4
     size = 26 if len(word) * 17 < w - 10 else max(14, int((w - 12) / (len(word) * 0.68)))
     sprite(name, w, 40, [[rect(1, 1, w - 2, 38, fill=PAPER, stroke=EDGE, width=2, radius=8),
-                          text(word, w // 2, 20, min(size, 24))]], origin=[0, 20])
+                          text(word, w // 2, 20, min(size, 24), fill=INK)]], origin=[0, 20])
 
 # Goal labels: white so that the label takes the tint it is drawn with.
 for name, word in [("spr_BRA_First", "O PRIMEIRO VENCE"), ("spr_ENG_First", "FIRST ONE WINS"),
                    ("spr_BRA_Last", "O ÚLTIMO VENCE"), ("spr_ENG_Last", "LAST ONE WINS")]:
     sprite(name, 300, 40, [[rect(1, 1, 298, 38, fill="#ffffff", stroke=INK, width=3, radius=8),
-                            text(word, 150, 20, 22)]], origin=[0, 20])
+                            text(word, 150, 20, 22, fill=INK)]], origin=[0, 20])
 
 # Results panel, centred on (425, 390): rows from x 75 to 760, y 110 to 660.
 # Opaque: the maze's corridors behind it would make the rows look patchy.
@@ -137,5 +132,5 @@ sprite("spr_GOD", 32, 32, [[rect(10, 10, 12, 12, stroke="#00000030", width=4, ra
                             rect(10, 10, 12, 12, stroke="#ffffff90", width=2, radius=2),
                             rect(15, 15, 2, 2, fill="#ffffff90")]],
        origin=[16, 16])
-OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sprites" / "race.json"
+OUT = ROOT / "assets" / "sprites" / "race.json"
 OUT.write_text(json.dumps(S, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")

@@ -173,4 +173,29 @@ TEST(CommandLine, TheGameExitsWithTwoAndAMessageOnBadInput) {
   }
 }
 
+// A maze being written is checked alone; a pass says what was proved.
+TEST(CommandLine, CheckMazeProvesOneFileAndSaysWhat) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* text;
+    int status;
+    const char* said;
+  } cases[] = {
+      {"a maze that passes", "room_Loop.maze", "start right\nmaze\nS-o\n  |\nF-o\n", 0,
+       "room_Loop: passes: 4 cells and 3 links: every link run both ways"},
+      {"a finish that is no dead end", "room_Bad.maze", "start right\nmaze\nS-o-F-o\n", 1,
+       "'F' must be a dead end"},
+      {"a file of another kind", "room_Loop.room", "", 2, "is not a .maze file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempFolder folder;
+    std::ofstream(folder / c.file) << c.text;
+    const GameRun run = runGame("--check-maze " + (folder / c.file).string());
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << run.out << run.err;
+  }
+}
+
 }  // namespace

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "devices/obj_cannon.h"
-#include "racers/maze/compiler.h"
-#include "racers/maze/maze.h"
-#include "racers/register.h"
+#include "mazes/format/compiler.h"
+#include "mazes/format/maze.h"
+#include "mazes/register.h"
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -44,7 +44,7 @@ const DeviceMaze kBouncingElbow{
 // start, at attribute level `complex`.
 engine::RoomData runningRace(const DeviceMaze& maze, const std::string& speed, int complex = 1,
                              std::map<std::string, std::string> racer = {}) {
-  engine::RoomData room = racers::maze::compile(racers::maze::parseMaze(maze.text, maze.name));
+  engine::RoomData room = mazes::compile(mazes::parseMaze(maze.text, maze.name));
   room.name = maze.name;
   racer.emplace("manSpeed", speed);
   racer.emplace("pos", "4");
@@ -64,10 +64,10 @@ TEST(MazeDevices, CompiledDeviceRoomsPassTheChecker) {
   std::filesystem::create_directories(dir);
   for (const DeviceMaze& m : kMazes) std::ofstream(dir / (std::string(m.name) + ".maze")) << m.text;
   engine::RoomLibrary rooms;
-  racers::registerRoomLoaders(rooms);
+  mazes::registerRoomLoaders(rooms);
   rooms.addDirectory(dir);
   std::ostringstream faults;
-  EXPECT_EQ(racers::checkRooms(rooms, faults), 0) << faults.str();
+  EXPECT_EQ(mazes::checkRooms(rooms, faults), 0) << faults.str();
   for (const DeviceMaze& m : kMazes) EXPECT_NO_THROW(rooms.load(m.name)) << m.name;
   std::filesystem::remove_all(dir);
 }

@@ -11,8 +11,8 @@ namespace devices::testing {
 
 // An instance's fields by the names the game gives them (the racer's
 // `manSpeed`, `RED`, `time_Vermelho`; the race controller's `fuxico`), as the
-// dump shows them. A name the instance does not have reads 0 and takes no
-// write.
+// dump shows them. A name the instance does not have fails the test, and
+// reads 0.
 class NamedFields {
  public:
   explicit NamedFields(engine::Instance& instance) : instance_(instance) {}

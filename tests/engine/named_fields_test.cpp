@@ -4,7 +4,10 @@
 #include "engine/named_fields.h"
 
 #include <array>
+#include <functional>
+#include <string>
 
+#include "engine/field_errors.h"
 #include "tests/engine/test_world.h"
 
 namespace enginetest {
@@ -78,6 +81,44 @@ TEST(NamedFields, ThroughAKindReadsTheFirstAndWritesEvery) {
     EXPECT_EQ(none.get("value"), 0) << absent;
     none.set("value", 3);  // nothing to write, and nothing breaks
   }
+}
+
+std::string errorOf(const std::function<void()>& use) {
+  try {
+    use();
+  } catch (const engine::UnknownField& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(NamedFields, ANameTheInstancesLackIsAnErrorThatNamesKindAndField) {
+  World w;
+  w.start(room("r", {place("obj_Probe", 0, 0, {{"value", "4"}})}));
+  const engine::KindFields probes(w.rt(), "obj_Probe");
+  EXPECT_EQ(errorOf([&] { probes.get("valeu"); }), "obj_Probe has no field valeu");
+  EXPECT_EQ(errorOf([&] { probes.set("valeu", 2); }), "obj_Probe has no field valeu");
+  EXPECT_EQ(errorOf([&] { probes.getAt("value", 2); }),
+            "obj_Probe has no element 2 of field value");
+  EXPECT_EQ(probes.get("value"), 4);
+}
+
+// A player's game is not stopped by a misspelt name: it says so once and
+// reads 0.
+TEST(NamedFields, OutsideTestsAndDebugBuildsAnUnknownNameIsSaidOnceAndReadsZero) {
+  World w;
+  w.start(room("r", {place("obj_Probe", 0, 0, {{"value", "4"}})}));
+  const engine::KindFields probes(w.rt(), "obj_Probe");
+  engine::setUnknownFieldsFatal(false);
+  testing::internal::CaptureStderr();
+  const double first = probes.get("lenient_name"), second = probes.get("lenient_name");
+  probes.set("lenient_name", 3);
+  const std::string said = testing::internal::GetCapturedStderr();
+  engine::setUnknownFieldsFatal(true);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(said, "pardelume: obj_Probe has no field lenient_name\n");
+  EXPECT_EQ(probes.get("value"), 4);
 }
 
 }  // namespace

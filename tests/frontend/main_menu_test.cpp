@@ -3,6 +3,7 @@
 #include "frontend/obj_main_menu.h"
 #include "frontend/obj_splash.h"
 #include "tests/frontend/screen_run.h"
+#include "tests/support/case_name.h"
 #include "tests/support/panel_fit.h"
 
 namespace frontend_test {
@@ -31,6 +32,7 @@ TEST(MainMenu, EveryEntryResetsTheCountersAndTheTutorialFlag) {
 }
 
 struct MenuPress {
+  const char* name;
   const char* ini;
   double x, y;
   const char* room;  // the room after the press
@@ -56,16 +58,18 @@ TEST_P(MainMenuPress, ActsOnItsButtonOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     BoxesByLanguage, MainMenuPress,
-    testing::Values(MenuPress{"idioma=0\n", 400, 400, "room_SelectFases", 0, 0, 1},
-                    MenuPress{"idioma=1\n", 400, 400, "room_MainMenu", 0, 0, 0},
-                    MenuPress{"idioma=1\n", 376, 488, "room_SelectFases", 0, 0, 1},
-                    MenuPress{"idioma=0\n", 471, 490, "room_SelectFases", 0, 0, 1},
-                    MenuPress{"idioma=0\n", 472, 490, "room_MainMenu", 0, 0, 0},
-                    MenuPress{"", 1175, 15, "room_MainMenu", 1, 1, 1},
-                    MenuPress{"", 1093, 500, "room_MainMenu", 1, 0, 0},
-                    MenuPress{"som=0\n", 1265, 94, "room_MainMenu", 1, 1, 0},
-                    MenuPress{"", 1100, 696, "room_Config", 0, 0, 1},
-                    MenuPress{"", 1108, 640, "room_MainMenu", 0, 0, 0}));
+    testing::Values(
+        MenuPress{"PlayInPortuguese", "idioma=0\n", 400, 400, "room_SelectFases", 0, 0, 1},
+        MenuPress{"AbovePlayInEnglish", "idioma=1\n", 400, 400, "room_MainMenu", 0, 0, 0},
+        MenuPress{"PlayInEnglish", "idioma=1\n", 376, 488, "room_SelectFases", 0, 0, 1},
+        MenuPress{"PlayInPortugueseRightEdge", "idioma=0\n", 471, 490, "room_SelectFases", 0, 0, 1},
+        MenuPress{"PastPlayInPortuguese", "idioma=0\n", 472, 490, "room_MainMenu", 0, 0, 0},
+        MenuPress{"NewsTopLeftCorner", "", 1175, 15, "room_MainMenu", 1, 1, 1},
+        MenuPress{"OnlineBottomRightCorner", "", 1093, 500, "room_MainMenu", 1, 0, 0},
+        MenuPress{"NewsBottomRightCornerSoundOff", "som=0\n", 1265, 94, "room_MainMenu", 1, 1, 0},
+        MenuPress{"SettingsBottomRightCorner", "", 1100, 696, "room_Config", 0, 0, 1},
+        MenuPress{"BetweenSettingsAndExit", "", 1108, 640, "room_MainMenu", 0, 0, 0}),
+    testsupport::ByName());
 
 TEST(MainMenu, APopUpTakesOnePressToCloseBeforeAnyButtonActs) {
   struct Case {

@@ -3,6 +3,7 @@
 #include "frontend/maze_thumbnails.h"
 #include "frontend/obj_select_fases.h"
 #include "tests/frontend/screen_run.h"
+#include "tests/support/case_name.h"
 
 namespace frontend_test {
 namespace {
@@ -59,6 +60,7 @@ TEST(SelectFases, FirstVisitShowsPageOneWithOnlyInitialStageOneOpen) {
 }
 
 struct PagePress {
+  const char* name;
   int choice;
   double x;
   int choiceAfter, clicks;
@@ -76,11 +78,14 @@ TEST_P(SelectFasesPageArrow, MovesOnePageOrNothing) {
   EXPECT_EQ(run.drawn("spr_Page")[0].frame, frontend::pageOf(c.choiceAfter) - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, SelectFasesPageArrow,
-    testing::Values(PagePress{1, kPreviousPageX, 1, 0}, PagePress{2, kNextPageX, 4, 1},
-                    PagePress{5, kPreviousPageX, 3, 1}, PagePress{4, kNextPageX, 7, 1},
-                    PagePress{8, kPreviousPageX, 6, 1}, PagePress{7, kNextPageX, 7, 0}));
+INSTANTIATE_TEST_SUITE_P(Pages, SelectFasesPageArrow,
+                         testing::Values(PagePress{"BackFromPageOneStays", 1, kPreviousPageX, 1, 0},
+                                         PagePress{"OnFromPageOne", 2, kNextPageX, 4, 1},
+                                         PagePress{"BackFromPageTwo", 5, kPreviousPageX, 3, 1},
+                                         PagePress{"OnFromPageTwo", 4, kNextPageX, 7, 1},
+                                         PagePress{"BackFromPageThree", 8, kPreviousPageX, 6, 1},
+                                         PagePress{"OnFromPageThreeStays", 7, kNextPageX, 7, 0}),
+                         testsupport::ByName());
 
 TEST(SelectFases, PageArrowsAreDrawnOnlyWhereTheyCanMove) {
   struct Case {
@@ -99,6 +104,7 @@ TEST(SelectFases, PageArrowsAreDrawnOnlyWhereTheyCanMove) {
 }
 
 struct StagePress {
+  const char* name;
   const char* ini;
   int column;
   bool next;
@@ -124,14 +130,18 @@ TEST_P(SelectFasesStageArrow, SelectsTheLeagueAndStepsWithinOneToTenSilently) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arrows, SelectFasesStageArrow,
-    testing::Values(StagePress{"", 2, false, 2, 2, 1}, StagePress{"", 3, true, 3, 3, 2},
-                    StagePress{"fase_initial=10\n", 1, true, 1, 1, 10},
-                    StagePress{"choice=4\nfase_advanced=7\n", 3, false, 6, 6, 6},
-                    StagePress{"choice=7\nfase_legendary=9\n", 2, true, 8, 8, 10},
-                    // Page 3 has no third column: its arrows do nothing.
-                    StagePress{"choice=7\n", 3, true, 7, 8, 1}));
+    testing::Values(
+        StagePress{"IntermediateBackStaysAtOne", "", 2, false, 2, 2, 1},
+        StagePress{"AverageOnToTwo", "", 3, true, 3, 3, 2},
+        StagePress{"InitialOnStaysAtTen", "fase_initial=10\n", 1, true, 1, 1, 10},
+        StagePress{"AdvancedBackToSix", "choice=4\nfase_advanced=7\n", 3, false, 6, 6, 6},
+        StagePress{"LegendaryOnToTen", "choice=7\nfase_legendary=9\n", 2, true, 8, 8, 10},
+        // Page 3 has no third column: its arrows do nothing.
+        StagePress{"PageThreeHasNoThirdColumn", "choice=7\n", 3, true, 7, 8, 1}),
+    testsupport::ByName());
 
 struct Unlock {
+  const char* name;
   int currentFase;
   int choice;
   const char* counters;
@@ -148,13 +158,16 @@ TEST_P(SelectFasesUnlock, LocksEveryStageBeyondTheFrontier) {
   EXPECT_EQ(blockedAt(run), c.blocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frontiers, SelectFasesUnlock,
-                         testing::Values(Unlock{1, 1, "", {540, 960}},
-                                         Unlock{75, 8, "fase_legendary=5\nfase_extreme=10\n", {}},
-                                         Unlock{75, 8, "fase_legendary=6\n", {540}},
-                                         Unlock{81, 8, "fase_legendary=10\n", {}},
-                                         Unlock{81, 1, "fase_initial=10\nfase_average=10\n", {}},
-                                         Unlock{81, 4, "fase_advanced=10\n", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Frontiers, SelectFasesUnlock,
+    testing::Values(Unlock{"FirstVisit", 1, 1, "", {540, 960}},
+                    Unlock{
+                        "LegendaryAtTheFrontier", 75, 8, "fase_legendary=5\nfase_extreme=10\n", {}},
+                    Unlock{"LegendaryPastTheFrontier", 75, 8, "fase_legendary=6\n", {540}},
+                    Unlock{"GameWonLegendary", 81, 8, "fase_legendary=10\n", {}},
+                    Unlock{"GameWonFirstPage", 81, 1, "fase_initial=10\nfase_average=10\n", {}},
+                    Unlock{"GameWonSecondPage", 81, 4, "fase_advanced=10\n", {}}),
+    testsupport::ByName());
 
 TEST(SelectFases, APanelPressEntersOnlyAnUnlockedStageButSavesEither) {
   struct Case {

@@ -10,13 +10,13 @@
 #include "common/colours.h"
 #include "engine/named_fields.h"
 #include "race/stage_title.h"
-#include "racers/maze/geometry.h"
-#include "racers/maze/maze_graph.h"
+#include "mazes/format/geometry.h"
+#include "mazes/format/maze_graph.h"
 
 namespace leagues::testing {
 namespace {
 
-namespace geo = racers::maze::geometry;
+namespace geo = mazes::geometry;
 
 bool isNumberBadge(const std::string& sprite) {
   for (int fase = 1; fase <= 10; ++fase)
@@ -142,16 +142,16 @@ std::vector<ScreenPiece> screenPieces(const app::Game& game, DrawnPixels& pixels
   return out;
 }
 
-std::vector<SeenThing> thingsToSee(const engine::Runtime& rt, const racers::maze::Maze& m,
+std::vector<SeenThing> thingsToSee(const engine::Runtime& rt, const mazes::Maze& m,
                                    DrawnPixels& pixels) {
   const engine::ViewRect& view = rt.view();
   std::vector<SeenThing> out;
-  if (auto start = racers::maze::find(m, racers::maze::CellType::Start))
+  if (auto start = mazes::find(m, mazes::CellType::Start))
     out.push_back({"the start cell", onScreen(geo::cellRect(m, *start), view), true});
   for (const common::Colour& c : common::kColours)
     for (const engine::Instance* racer : rt.ofKind(rt.kindId(c.object)))
       out.push_back({"a racer at the start", onScreen(racer->bbox(), view), true});
-  if (auto finish = racers::maze::find(m, racers::maze::CellType::Finish))
+  if (auto finish = mazes::find(m, mazes::CellType::Finish))
     out.push_back({"the finish", onScreen(geo::cellRect(m, *finish), view)});
   for (const DeviceKind& device : kDevices)
     for (const engine::Instance* i : rt.ofKind(rt.kindId(device.kind))) {

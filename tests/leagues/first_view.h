@@ -7,7 +7,7 @@
 
 #include "app/game.h"
 #include "engine/sprites.h"
-#include "racers/maze/maze.h"
+#include "mazes/format/maze.h"
 #include "tests/leagues/stage_agreement.h"
 
 // What a stage's first view shows, read from a frame the game drew headless:
@@ -38,7 +38,7 @@ std::vector<ScreenPiece> screenPieces(const app::Game& game, DrawnPixels& pixels
 
 // The racers at the start, the start cell, the finish and every device, at
 // their places on the screen of the runtime's view.
-std::vector<SeenThing> thingsToSee(const engine::Runtime& rt, const racers::maze::Maze& m,
+std::vector<SeenThing> thingsToSee(const engine::Runtime& rt, const mazes::Maze& m,
                                    DrawnPixels& pixels);
 
 }  // namespace leagues::testing

@@ -23,6 +23,7 @@ TEST_P(InitialRace, EveryRacerArrivesAndTheFirstArrivalJudgesTheBet) {
   const int stage = GetParam();
   const Point slot = redSlot(racersOf(stage));
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     LeagueWorld w(stage, {{"msgs", 1}},
                   {app::ScriptEvent::press(kBetFrame, slot.x, slot.y),
                    app::ScriptEvent::release(kBetFrame + 1),

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
+#include "common/colours.h"
 #include "leagues/average_table.h"
 #include "leagues/draw_steps.h"
 #include "leagues/intermediate_table.h"
@@ -26,6 +28,7 @@ const LeagueTable& ave = averageTable();
 TEST(IntermediateDraws, StageOneFocusAtSpeedsFourAndSixIsTwelveLessSpeedAndLuck) {
   std::set<std::pair<int, int>> pairs;  // (speed, luck) met
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     for (const RacerDraw& r : drawWithSeed(inter, 1, seed)) {
       const int speed = r.get(A::Speed), luck = r.get(A::Luck);
       if (speed != 4 && speed != 6) continue;

@@ -13,6 +13,7 @@
 #include "leagues/average_table.h"
 #include "leagues/intermediate_table.h"
 #include "tests/leagues/league_world.h"
+#include "tests/support/field_of.h"
 #include "tests/support/panel_fit.h"
 
 namespace leagues::testing {
@@ -76,7 +77,7 @@ TEST_P(IntAveStage, WritesItsRulesDevicesAndDefaults) {
   EXPECT_EQ(w.league().fase, r.stage.stage);
   EXPECT_EQ(w.league().popUpState().limite, r.pages);
   EXPECT_EQ(w.league().popUpState().post, 0) << "the flag is set: no pop-up";
-  EXPECT_EQ(w.get("obj_A", "pos_teleport"), 0);
+  EXPECT_FALSE(w.rt().exists("obj_A")) << "no teleports in these leagues";
 
   // Attraction plays from level 3, caution from 4; intelligence and the
   // learning threshold never leave their defaults here.
@@ -100,7 +101,7 @@ TEST_P(IntAveStage, WritesItsRulesDevicesAndDefaults) {
     if (i->kind().name != "obj_Pista") continue;
     ++crossings;
     ASSERT_TRUE(r.respawn) << "a crossing in a stage without a respawn point";
-    auto field = [&](const char* name) { return engine::readNumber(*i, name).value_or(-1); };
+    auto field = [&](const char* name) { return testsupport::fieldOf(*i, name); };
     EXPECT_EQ(field("x_reborn"), r.respawn->x);
     EXPECT_EQ(field("y_reborn"), r.respawn->y);
     EXPECT_EQ(field("pos_reborn"), r.respawn->heading);

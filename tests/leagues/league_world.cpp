@@ -1,11 +1,14 @@
 #include "tests/leagues/league_world.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 
 #include "engine/named_fields.h"
 #include "frontend/leagues.h"
 #include "leagues/initial_table.h"
+#include "tests/support/field_of.h"
 #include "tests/support/fresh_folder.h"
 
 namespace leagues::testing {
@@ -23,7 +26,7 @@ std::vector<engine::Instance*> all(engine::Runtime& rt, std::string_view kind) {
 }
 
 double field(engine::Instance* i, std::string_view name, int index) {
-  return engine::readNumber(*i, name, index).value_or(-1);
+  return testsupport::fieldOf(*i, name, index);
 }
 
 int racersOf(int stage) {
@@ -81,7 +84,11 @@ ObjIni& LeagueWorld::ini() const {
 }
 
 double LeagueWorld::get(const std::string& kind, const std::string& field) const {
-  return engine::KindFields(game_->runtime(), kind).get(field);
+  const engine::KindFields fields(game_->runtime(), kind);
+  // Reading through a kind with no instance gives 0, which would let a test of
+  // a misspelt or absent kind pass.
+  if (!fields.present()) ADD_FAILURE() << "no " << kind << " in the room, so no " << field;
+  return fields.get(field);
 }
 
 double LeagueWorld::file(const std::string& key) const {

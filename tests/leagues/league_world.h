@@ -38,6 +38,8 @@ class LeagueWorld {
 
   ObjIni& ini() const;           // the room's Initial league object
   LeagueObject& league() const;  // the room's league object, of any league
+  // A field of the kind's first instance; fails the test when the room has
+  // none or the instance lacks the field.
   double get(const std::string& kind, const std::string& field) const;
   double file(const std::string& key) const;  // "info.ini", -1 when missing
   // Sprite draws of the last frame in the given layer.
@@ -53,8 +55,8 @@ std::string stageRoom(int stage);  // room_Ini_NN
 
 // Every instance of a kind in the room, in creation order.
 std::vector<engine::Instance*> all(engine::Runtime& rt, std::string_view kind);
-// A field of one instance by its name (an array's element at `index`); -1
-// when it has none.
+// A field of one instance by its name (an array's element at `index`); a
+// name it lacks fails the test.
 double field(engine::Instance* i, std::string_view name, int index = -1);
 int racersOf(int stage);
 

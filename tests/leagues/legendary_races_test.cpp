@@ -74,6 +74,7 @@ TEST_P(LegendaryRace, EveryRacerIsOutAndTheBetIsJudgedOnTheWinningPlaceTheDeaths
 // last racer is out and is judged on the place of the last arrival.
 TEST(LegendaryRace, DeathsLowerTheWinningPlaceToTheLastArrival) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
     const StageScript script = playStage(planOf(7));
     LeagueWorld w(StageOf{kLegendaryLeague, 7}, {{"msgs", 0}}, script.events, seed);
     const RaceEnd end = raceToTheEnd(w, kFrameCap);

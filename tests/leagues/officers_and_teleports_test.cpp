@@ -9,25 +9,25 @@
 #include <vector>
 
 #include "frontend/leagues.h"
-#include "racers/maze/maze_loader.h"
+#include "mazes/format/maze_loader.h"
 #include "tests/leagues/league_world.h"
 #include "tests/leagues/stage_facts.h"
 
 namespace leagues::testing {
 namespace {
 
-bool holdsAnOfficer(const racers::maze::Maze& m) {
+bool holdsAnOfficer(const mazes::Maze& m) {
   for (int r = 0; r < m.rows; ++r)
     for (int c = 0; c < m.cols; ++c)
-      if (m.at(c, r) && m.at(c, r)->type == racers::maze::CellType::Police) return true;
+      if (m.at(c, r) && m.at(c, r)->type == mazes::CellType::Police) return true;
   return false;
 }
 
 std::vector<std::string> roomsWithOfficers() {
   std::vector<std::string> out;
   for (const std::filesystem::path& file : gameMazeFiles()) {
-    if (!holdsAnOfficer(racers::readMazeFile(file))) continue;
-    for (const std::string& room : racers::mazeRoomNames(file))
+    if (!holdsAnOfficer(mazes::readMazeFile(file))) continue;
+    for (const std::string& room : mazes::mazeRoomNames(file))
       if (frontend::stageOfRoom(room)) out.push_back(room);
   }
   std::sort(out.begin(), out.end());

@@ -1,6 +1,7 @@
 // The pager's page turns over pop-ups of every length a league uses.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "leagues/initial_table.h"
@@ -31,7 +32,8 @@ TEST_P(PagerTurns, ShowsEveryPageSavesAtTheLastAndClosesAtThePressAfter) {
   EXPECT_EQ(s.turn(), PageTurn::None) << "a closed pop-up stays closed";
 }
 
-INSTANTIATE_TEST_SUITE_P(PageCounts, PagerTurns, ::testing::Values(1, 2, 3, 4, 8, 9));
+INSTANTIATE_TEST_SUITE_P(PageCounts, PagerTurns, ::testing::Values(1, 2, 3, 4, 8, 9),
+                         [](const auto& info) { return "Pages" + std::to_string(info.param); });
 
 TEST(Pager, NeverActsWithoutAnOpenPopUp) {
   // No pop-up in the stage, or the flag was set when the room was built.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/colours.h"
 #include "leagues/draw_steps.h"
 #include "leagues/professional_table.h"
 #include "tests/leagues/random_dice.h"

@@ -11,18 +11,18 @@
 #include "frontend/maze_thumbnails.h"
 #include "leagues/league_object.h"
 #include "leagues/league_tables.h"
-#include "racers/maze/compiler.h"
-#include "racers/maze/geometry.h"
-#include "racers/maze/maze_loader.h"
-#include "racers/maze/walls.h"
+#include "mazes/format/compiler.h"
+#include "mazes/format/geometry.h"
+#include "mazes/format/maze_loader.h"
+#include "mazes/format/walls.h"
 #include "tests/leagues/first_view.h"
 #include "tests/support/fresh_folder.h"
 
 namespace leagues::testing {
 namespace {
 
-namespace maze = racers::maze;
-namespace geo = racers::maze::geometry;
+namespace maze = mazes;
+namespace geo = mazes::geometry;
 
 constexpr int kElbowRows = 16;  // the rows every elbow holds, slot 0 unused
 constexpr double kHudLeft = 840;
@@ -32,14 +32,14 @@ const std::filesystem::path kGameRooms =
 
 struct MazeOfRoom {
   std::filesystem::path file;
-  maze::Maze maze;
+  mazes::Maze maze;
 };
 
 MazeOfRoom findMaze(const std::string& room, const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : files) {
-    const std::vector<std::string> rooms = racers::mazeRoomNames(file);
+    const std::vector<std::string> rooms = mazes::mazeRoomNames(file);
     if (std::find(rooms.begin(), rooms.end(), room) != rooms.end())
-      return {file, maze::forRoom(racers::readMazeFile(file), room)};
+      return {file, mazes::forRoom(mazes::readMazeFile(file), room)};
   }
   throw std::runtime_error("no maze file builds " + room);
 }
@@ -53,7 +53,7 @@ std::vector<devices::BoxRow> boxRowsOf(const std::string& room) {
 }
 
 bool otherStageHasBoxRows(const std::string& room, const std::filesystem::path& file) {
-  for (const std::string& other : racers::mazeRoomNames(file))
+  for (const std::string& other : mazes::mazeRoomNames(file))
     if (other != room && frontend::stageOfRoom(other) && !boxRowsOf(other).empty()) return true;
   return false;
 }
@@ -75,21 +75,21 @@ double setting(const engine::InstanceSpec& s, const std::string& key) {
   return it == s.settings.end() ? 0 : std::stod(it->second);
 }
 
-int onlyOpenSide(const maze::Cell& c) {
+int onlyOpenSide(const mazes::Cell& c) {
   for (int h = 1; h <= 4; ++h)
     if (c.open[h]) return h;
   return 0;
 }
 
 // The side the maze says racers come into the elbow by; 0 where it says none.
-int wayIn(const maze::Maze& m, int col, int row) {
-  for (const maze::ElbowEntry& e : m.elbows)
+int wayIn(const mazes::Maze& m, int col, int row) {
+  for (const mazes::ElbowEntry& e : m.elbows)
     if (e.col == col && e.row == row) return e.side;
   return 0;
 }
 
 RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
-  const maze::Maze& m = source.maze;
+  const mazes::Maze& m = source.maze;
   RoomSide r;
   r.mazeFile = source.file.filename().string();
   r.picture = m.picture;
@@ -103,8 +103,8 @@ RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
   for (int row = 0; row < m.rows; ++row)
     for (int col = 0; col < m.cols; ++col) {
       const auto& cell = m.at(col, row);
-      if (cell && cell->type == maze::CellType::Elbow) r.elbowWaysIn.push_back(wayIn(m, col, row));
-      if (cell && cell->type == maze::CellType::TeleportOut)
+      if (cell && cell->type == mazes::CellType::Elbow) r.elbowWaysIn.push_back(wayIn(m, col, row));
+      if (cell && cell->type == mazes::CellType::TeleportOut)
         r.teleportExitSide = onlyOpenSide(*cell);
     }
   r.teleportEntrances = count(built, "obj_A");
@@ -161,7 +161,7 @@ engine::RoomData withListeners(engine::RoomData room, const std::string& league)
   return room;
 }
 
-LeagueSide leagueSide(const StageSource& source, const maze::Maze& m,
+LeagueSide leagueSide(const StageSource& source, const mazes::Maze& m,
                       const engine::RoomData& built) {
   const std::filesystem::path data = testsupport::freshFolder("agreement");
   LeagueSide l;
@@ -241,7 +241,7 @@ void firstView(const StageSource& source, const MazeOfRoom& m, const engine::Roo
     DrawnPixels pixels(rt.sprites());
     v.pieces = screenPieces(*game, pixels);
     v.things = thingsToSee(rt, m.maze, pixels);
-    for (const geo::Rect& c : maze::corridors(m.maze))
+    for (const geo::Rect& c : mazes::corridors(m.maze))
       v.corridors.push_back({c.left - rt.view().x, c.top - rt.view().y, c.right - rt.view().x,
                              c.bottom - rt.view().y});
     pictures(source, *game, rt, f);
@@ -283,7 +283,7 @@ std::vector<std::filesystem::path> gameMazeFiles() {
 std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& mazeFiles) {
   std::vector<std::string> rooms;
   for (const std::filesystem::path& file : mazeFiles)
-    for (const std::string& room : racers::mazeRoomNames(file))
+    for (const std::string& room : mazes::mazeRoomNames(file))
       if (frontend::stageOfRoom(room)) rooms.push_back(room);
   std::sort(rooms.begin(), rooms.end());
   return rooms;
@@ -299,7 +299,7 @@ StageFacts readStage(const StageSource& source) {
   if (!frontend::stageOfRoom(source.room))
     throw std::runtime_error(source.room + " is not a stage room");
   const MazeOfRoom m = findMaze(source.room, files);
-  const engine::RoomData built = maze::compile(m.maze);
+  const engine::RoomData built = mazes::compile(m.maze);
   StageFacts f;
   f.stage = stageName(source.room);
   f.room = roomSide(m, built);

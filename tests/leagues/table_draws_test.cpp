@@ -41,7 +41,7 @@ TEST_P(TableDraws, EveryRacerDrawsWhatItsTableSaysAndEveryRangeIsReached) {
   const LeagueTable& table = *leagueTable(c.league);
   TableMeaning meaning(table.stage(c.stage)->draws);
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed)
-    meaning.check(drawWithSeed(table, c.stage, seed));
+    meaning.check(drawWithSeed(table, c.stage, seed), "seed " + std::to_string(seed));
   for (const std::string& f : meaning.faults()) ADD_FAILURE() << f;
   for (const std::string& u : meaning.unreached()) ADD_FAILURE() << u;
 }

@@ -75,7 +75,8 @@ void TableMeaning::name(const Steps& steps, const std::string& where) {
   }
 }
 
-void TableMeaning::check(const std::vector<RacerDraw>& racers) {
+void TableMeaning::check(const std::vector<RacerDraw>& racers, const std::string& build) {
+  build_ = build.empty() ? "" : build + ": ";
   if (static_cast<int>(racers.size()) != stage_.racers)
     fault("the stage draws " + std::to_string(racers.size()) + " racers, the table names " +
           std::to_string(stage_.racers));
@@ -158,7 +159,7 @@ void TableMeaning::walk(const Step& s, const RacerDraw& drawn, RacerDraw& held, 
 }
 
 void TableMeaning::fault(const std::string& line) {
-  if (faults_.size() < kFaultsKept) faults_.push_back(line);
+  if (faults_.size() < kFaultsKept) faults_.push_back(build_ + line);
 }
 
 std::vector<std::string> TableMeaning::unreached() const {

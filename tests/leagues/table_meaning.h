@@ -19,8 +19,9 @@ class TableMeaning {
  public:
   explicit TableMeaning(const StageDraws& stage);
 
-  // The racers of one build, element k - 1 holding the racer of colour k.
-  void check(const std::vector<RacerDraw>& racers);
+  // The racers of one build, element k - 1 holding the racer of colour k;
+  // `build` names it in the faults, e.g. "seed 12".
+  void check(const std::vector<RacerDraw>& racers, const std::string& build = "");
 
   // One line for each value that breaks the table, at most a few per part.
   const std::vector<std::string>& faults() const { return faults_; }
@@ -42,6 +43,7 @@ class TableMeaning {
   const StageDraws& stage_;
   std::map<const void*, Part> parts_;
   std::map<const Step*, int> rotationOfBuild_;  // the draw r each rotation shows in this build
+  std::string build_;
   std::vector<std::string> faults_;
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/colours.h"
 #include "frontend/leagues.h"
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
@@ -129,6 +130,7 @@ TEST_P(UpperLeagueEnd, WinningTheLastStageEntersTheNextLeague) {
   const StageRules rules = *rulesOf(last);
   for (std::uint64_t seed = 1; seed <= 5; ++seed) {
     for (int colour = 1; colour <= 8; ++colour) {
+      SCOPED_TRACE(std::string(common::colour(colour).word) + " seed " + std::to_string(seed));
       StagePlan plan = planFor(rules);
       plan.colour = colour;
       plan.slow = rules.vencedor == race::ObjChegada::kPlaces;

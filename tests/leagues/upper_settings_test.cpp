@@ -15,6 +15,7 @@
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
 #include "tests/leagues/league_world.h"
+#include "tests/support/field_of.h"
 
 namespace leagues::testing {
 namespace {
@@ -81,7 +82,7 @@ std::vector<double> onEvery(LeagueWorld& w, const std::string& kind, const std::
                             int index = -1) {
   std::vector<double> out;
   for (engine::Instance* i : w.rt().ofKind(w.rt().kindId(kind)))
-    out.push_back(engine::readNumber(*i, field, index).value_or(-999));
+    out.push_back(testsupport::fieldOf(*i, field, index));
   return out;
 }
 
@@ -131,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, AdvExtSettings, ::testing::ValuesIn(kSettings),
 TEST(AdvExtLimitPass, ThresholdsFollowIntelligenceWhereItIsDrawn) {
   for (const Settings& s : kSettings) {
     for (std::uint64_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE("seed " + std::to_string(seed));
       LeagueWorld w(StageOf{s.league, s.stage}, {{"msgs", 1}}, {}, seed);
       for (const common::Colour& k : common::kColours) {
         const std::string racer(k.object);

@@ -5,13 +5,14 @@
 #include "common/colours.h"
 #include "engine/named_fields.h"
 #include "race_harness.h"
+#include "tests/support/field_of.h"
 
 namespace race::testing {
 namespace {
 
 double placeOf(RaceGame& g, int colour) {
   engine::Instance* r = g.rt().first(std::string(common::colour(colour).object));
-  return engine::readNumber(*r, "colocacao").value_or(-1);
+  return testsupport::fieldOf(*r, "colocacao");
 }
 
 Stage stageOf(int racers, int vencedor, std::array<int, 9> speed) {

@@ -8,6 +8,7 @@
 #include "race_harness.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
+#include "tests/support/field_of.h"
 
 namespace race::testing {
 namespace {
@@ -99,7 +100,7 @@ TEST(Start, HeadsEveryRacerAlongTheStageHeadingAndReleasesThem) {
       EXPECT_EQ(c.start, 1);
       for (int i = 1; i <= racers; ++i) {
         engine::Instance* r = g.rt().first(std::string(common::colour(i).object));
-        EXPECT_EQ(engine::readNumber(*r, "pos").value_or(0), dir) << racers << " " << i;
+        EXPECT_EQ(testsupport::fieldOf(*r, "pos"), dir) << racers << " " << i;
         EXPECT_DOUBLE_EQ(r->direction, common::headingAngle(dir));
         EXPECT_GT(r->speed, 0);
       }
@@ -205,8 +206,8 @@ TEST(Start, DecideAtLevelFiveSetsEveryThreshold) {
   ASSERT_EQ(g.chegada().confirmDecide, 1);
   ASSERT_EQ(g.chegada().started, 1);
   engine::Instance* red = g.rt().first("obj_BolaVermelha");
-  EXPECT_EQ(engine::readNumber(*red, "manInt").value_or(-1), 1);
-  EXPECT_EQ(engine::readNumber(*red, "limit").value_or(-1), 10);
+  EXPECT_EQ(testsupport::fieldOf(*red, "manInt"), 1);
+  EXPECT_EQ(testsupport::fieldOf(*red, "limit"), 10);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/named_fields.h"
 #include "race_harness.h"
+#include "tests/support/field_of.h"
 
 namespace race::testing {
 namespace {
@@ -36,7 +37,7 @@ Stage decideStage(int level, int pool) {
 }
 
 double attr(RaceGame& g, const char* field) {
-  return engine::readNumber(*g.rt().first("obj_BolaVermelha"), field).value_or(-1);
+  return testsupport::fieldOf(*g.rt().first("obj_BolaVermelha"), field);
 }
 
 // Bet on RED at frame 2, open the editor at frame 3.

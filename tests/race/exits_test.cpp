@@ -7,6 +7,7 @@
 #include "common/colours.h"
 #include "engine/named_fields.h"
 #include "race_harness.h"
+#include "tests/support/field_of.h"
 
 namespace race::testing {
 namespace {
@@ -64,7 +65,7 @@ long arrivalFrame(int colour) {
   for (long f = 1; f < 2000; ++f) {
     probe.runTo(f);
     engine::Instance* r = probe.rt().first(std::string(common::colour(colour).object));
-    if (engine::readNumber(*r, "colocacao").value_or(0) != 0) return f;
+    if (testsupport::fieldOf(*r, "colocacao") != 0) return f;
   }
   return -1;
 }

@@ -3,9 +3,9 @@
 #include "race/obj_god.h"
 #include "race/obj_joy.h"
 #include "race_harness.h"
-#include "racers/maze/compiler.h"
-#include "racers/maze/geometry.h"
-#include "racers/maze/maze.h"
+#include "mazes/format/compiler.h"
+#include "mazes/format/geometry.h"
+#include "mazes/format/maze.h"
 
 namespace race::testing {
 namespace {
@@ -117,22 +117,22 @@ TEST(CameraSquare, BringsTheFarCornerOfALargeMazeLeftOfTheDisplay) {
   for (int row = 1; row < 8; ++row)
     text += std::string("                  |\n") +
             (row < 7 ? "                  o\n" : "                  F\n");
-  const racers::maze::Maze maze = racers::maze::parseMaze(text, "large.maze");
+  const mazes::Maze maze = mazes::parseMaze(text, "large.maze");
   Stage s;
   s.withLeague = false;
-  s.room = racers::maze::compile(maze);
+  s.room = mazes::compile(maze);
   s.room->name = "room_Large";
   RaceGame g(s);
   g.hold(2, 300, 620).release(400).start().runTo(401);
   const ObjGOD& god = *g.rt().first<ObjGOD>();
   const engine::ViewRect& v = g.rt().view();
-  const double mazeRight = racers::maze::geometry::mazeWidth(maze);
-  const double mazeBottom = racers::maze::geometry::mazeHeight(maze);
+  const double mazeRight = mazes::geometry::mazeWidth(maze);
+  const double mazeBottom = mazes::geometry::mazeHeight(maze);
   EXPECT_EQ(mazeRight, 1200);
   EXPECT_EQ(mazeBottom, 960);
   EXPECT_DOUBLE_EQ(god.x, s.room->width - 480);
   EXPECT_DOUBLE_EQ(god.y, mazeBottom - 50);
-  EXPECT_GE(v.x + racers::maze::geometry::kHudLeft, mazeRight);
+  EXPECT_GE(v.x + mazes::geometry::kHudLeft, mazeRight);
   EXPECT_GE(v.y + v.height, mazeBottom);
   EXPECT_LE(v.x + v.width, s.room->width);
 }

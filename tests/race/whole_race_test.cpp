@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/room.h"
+#include "mazes/register.h"
 #include "race_harness.h"
-#include "racers/register.h"
 
 namespace race::testing {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // created last as a stage's league object is.
 engine::RoomData loopRoom() {
   engine::RoomLibrary rooms;
-  racers::registerRoomLoaders(rooms);
+  mazes::registerRoomLoaders(rooms);
   rooms.addDirectory(PARDELUME_TEST_FIXTURES "/race");
   engine::RoomData room = rooms.load("room_RaceLoop");
   room.instances.push_back({"fix_League", 0, 0, {}});

@@ -8,6 +8,7 @@
 #include "racers/corners.h"
 #include "racers/forks.h"
 #include "tests/racers/racer_world.h"
+#include "tests/support/field_of.h"
 
 namespace {
 
@@ -111,15 +112,13 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
     EXPECT_EQ(r.timeStop, c.painting ? 0 : 40) << c.level;
     EXPECT_EQ(r.policeState, c.police ? 0 : 2) << c.level;
     for (int n : {0, 1})
-      EXPECT_EQ(engine::readNumber(w.of("obj_Blitz", n), "blitz_Vermelho").value_or(0),
-                c.police ? 0 : 1)
+      EXPECT_EQ(testsupport::fieldOf(w.of("obj_Blitz", n), "blitz_Vermelho"), c.police ? 0 : 1)
           << c.level;
-    EXPECT_EQ(engine::readNumber(w.of("obj_Pista"), "passar_Vermelho").value_or(0),
-              c.crossing ? 0 : 1)
+    EXPECT_EQ(testsupport::fieldOf(w.of("obj_Pista"), "passar_Vermelho"), c.crossing ? 0 : 1)
         << c.level;
     // Only the touching racer's own flags.
-    EXPECT_EQ(engine::readNumber(w.of("obj_Blitz", 1), "blitz_Azul").value_or(0), 1);
-    EXPECT_EQ(engine::readNumber(w.of("obj_Pista"), "passar_Azul").value_or(0), 1);
+    EXPECT_EQ(testsupport::fieldOf(w.of("obj_Blitz", 1), "blitz_Azul"), 1);
+    EXPECT_EQ(testsupport::fieldOf(w.of("obj_Pista"), "passar_Azul"), 1);
   }
 }
 

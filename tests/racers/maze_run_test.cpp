@@ -4,8 +4,8 @@
 
 #include "common/colours.h"
 #include "engine/named_fields.h"
-#include "racers/maze/compiler.h"
-#include "racers/maze/maze.h"
+#include "mazes/format/compiler.h"
+#include "mazes/format/maze.h"
 #include "tests/racers/racer_world.h"
 
 namespace {
@@ -14,7 +14,7 @@ using racers::ObjBola;
 using racerstest::RacerWorld;
 
 engine::RoomData maze(const char* text) {
-  engine::RoomData room = racers::maze::compile(racers::maze::parseMaze(text, "test.maze"));
+  engine::RoomData room = mazes::compile(mazes::parseMaze(text, "test.maze"));
   room.name = "room_MazeRun";
   return room;
 }

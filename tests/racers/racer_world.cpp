@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "common/colours.h"
-#include "racers/maze/compiler.h"
-#include "racers/maze/maze.h"
+#include "mazes/format/compiler.h"
+#include "mazes/format/maze.h"
 #include "tests/support/fresh_folder.h"
 
 namespace racerstest {
@@ -74,7 +74,7 @@ engine::RoomData fixtureMaze(const std::string& file, const std::string& header)
   std::ifstream in(std::filesystem::path(PARDELUME_TEST_FIXTURES) / "racers" / file);
   std::ostringstream text;
   text << header << in.rdbuf();
-  engine::RoomData room = racers::maze::compile(racers::maze::parseMaze(text.str(), file));
+  engine::RoomData room = mazes::compile(mazes::parseMaze(text.str(), file));
   room.name = "room_" + std::filesystem::path(file).stem().string();
   return room;
 }

@@ -4,7 +4,7 @@
 #include "devices/teleport.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
-#include "racers/check/probe_world.h"
+#include "mazes/check/probe_world.h"
 #include "racers/obj_bola.h"
 #include "racers/register.h"
 
@@ -26,7 +26,7 @@ TEST(Tick, AtSixtyFramesASecondARacerMovesHalfItsSpeedPerFrameUnlessHeldAtItsLas
   devices::registerTeleport(kinds);
   kinds.addKind("obj_Chegada", {}, [] { return std::make_unique<FixtureRace>(); });
   engine::SpriteLibrary sprites;
-  racers::check::addProbeSprites(sprites);
+  mazes::check::addProbeSprites(sprites);
   engine::RoomLibrary rooms;
   engine::RoomData room;
   room.name = "room_Tick";
@@ -35,10 +35,10 @@ TEST(Tick, AtSixtyFramesASecondARacerMovesHalfItsSpeedPerFrameUnlessHeldAtItsLas
                     {"obj_Chegada", 0, 0, {}}};
   rooms.add(room);
   engine::IniStore ini(std::filesystem::temp_directory_path() / "pardelume-tick-test");
-  racers::check::NullRenderer renderer;
-  racers::check::NullAudio audio;
-  racers::check::NoEvents events;
-  racers::check::TickClock clock;
+  mazes::check::NullRenderer renderer;
+  mazes::check::NullAudio audio;
+  mazes::check::NoEvents events;
+  mazes::check::TickClock clock;
   engine::RuntimeOptions options;
   options.fixedFrameMicros = engine::kTickMicros / 2;
   engine::Runtime rt(kinds, rooms, sprites, ini, {renderer, audio, events, clock}, options);

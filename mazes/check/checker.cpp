@@ -1,0 +1,68 @@
+#include <exception>
+#include <ostream>
+#include <sstream>
+
+#include "common/worker_pool.h"
+#include "mazes/check/probe.h"
+#include "mazes/check/room_graph.h"
+#include "mazes/check/route_check.h"
+#include "mazes/format/maze_loader.h"
+#include "mazes/register.h"
+
+namespace mazes {
+namespace {
+
+// What the room alone does not tell: the start heading and the elbows' ways
+// in, from the maze file the room is built from.
+void addDeclarations(mazes::Maze& graph, const engine::RoomLibrary& rooms,
+                     const std::string& name) {
+  std::optional<std::filesystem::path> file = rooms.fileOf(name);
+  if (!file || file->extension() != ".maze") return;
+  mazes::Maze declared = mazes::forRoom(readMazeFile(*file), name);
+  graph.startHeading = declared.startHeading;
+  graph.elbows = declared.elbows;
+}
+
+}  // namespace
+
+int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::ostream& out) {
+  int broken = 0;
+  try {
+    engine::RoomData room = rooms.load(name);
+    std::optional<mazes::Maze> graph = check::mazeOf(room);
+    if (!graph) return 0;  // not a stage maze
+    addDeclarations(*graph, rooms, name);
+    std::vector<check::Fault> faults = check::proveRoutes(*graph);
+    for (const check::Fault& f : check::probeRoom(room, *graph)) faults.push_back(f);
+    for (const check::Fault& f : faults) {
+      out << name << ": " << mazes::describe(f.cell) << ": " << check::ruleName(f.rule) << ": "
+          << f.what << "\n";
+      ++broken;
+    }
+  } catch (const std::exception& e) {
+    out << name << ": " << e.what() << "\n";
+    ++broken;
+  }
+  return broken;
+}
+
+int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out, unsigned workers) {
+  const std::vector<std::string> names = rooms.names();
+  std::vector<std::string> reports(names.size());
+  std::vector<int> faults(names.size());
+  int broken = 0;
+  common::runInOrder(
+      names.size(), workers,
+      [&](std::size_t i) {
+        std::ostringstream report;
+        faults[i] = checkRoom(rooms, names[i], report);
+        reports[i] = report.str();
+      },
+      [&](std::size_t i) {
+        out << reports[i] << std::flush;
+        broken += faults[i];
+      });
+  return broken == 0 ? 0 : 1;
+}
+
+}  // namespace mazes

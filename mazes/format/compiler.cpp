@@ -1,0 +1,237 @@
+#include "mazes/format/compiler.h"
+
+#include <string>
+
+#include "common/colours.h"
+#include "common/heading.h"
+#include "mazes/format/geometry.h"
+#include "mazes/format/walls.h"
+
+namespace mazes {
+namespace {
+
+using engine::InstanceSpec;
+using geometry::Rect;
+using geometry::Span;
+
+// The hedge green of the maze pictures, shown where a maze smaller than the
+// screen leaves room uncovered.
+constexpr std::uint32_t kHedge = 61 << 16 | 94 << 8 | 46;
+
+std::string num(double v) {
+  std::string s = std::to_string(v);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// Emits the room's instances phase by phase.
+class Builder {
+ public:
+  explicit Builder(const Maze& m) : m_(m), distances_(distancesToFinish(m)) {}
+
+  engine::RoomData build() {
+    room_.name = m_.room;
+    room_.width = geometry::roomWidth(m_);
+    room_.height = geometry::roomHeight(m_);
+    room_.follow = m_.follow;
+    room_.background = kHedge;
+    racers();
+    at("obj_Chegada", *find(m_, CellType::Finish));
+    for (const Rect& w : walls(m_)) box("obj_Wall", w);
+    eachCell([&](CellRef c) { cellTriggers(c); });
+    eachLink([&](CellRef c, int h) { linkCells(c, h); });
+    eachLink([&](CellRef c, int h) { linkMarkers(c, h); });
+    at("obj_Mina", *find(m_, CellType::Start));
+    eachCell([&](CellRef c) { device(c); });
+    if (m_.camera) {
+      at("obj_GOD", *find(m_, CellType::Start));
+      room_.instances.push_back({"obj_Joy", 0, 0, {}});
+    }
+    if (!m_.league.empty()) room_.instances.push_back({m_.league, 0, 0, {}});
+    return room_;
+  }
+
+ private:
+  template <class F>
+  void eachCell(F f) {
+    for (int r = 0; r < m_.rows; ++r)
+      for (int c = 0; c < m_.cols; ++c)
+        if (m_.at(c, r)) f(CellRef{c, r});
+  }
+  // Each link once, from the cell above or to the left of it.
+  template <class F>
+  void eachLink(F f) {
+    eachCell([&](CellRef c) {
+      for (int h : {1, 4})
+        if (m_.at(c.col, c.row)->open[h]) f(c, h);
+    });
+  }
+  const Cell& cell(CellRef c) const { return *m_.at(c.col, c.row); }
+
+  InstanceSpec& at(const std::string& kind, CellRef c) {
+    room_.instances.push_back({kind, geometry::centreX(m_, c), geometry::centreY(m_, c), {}});
+    return room_.instances.back();
+  }
+  void box(const std::string& kind, const Rect& r) {
+    room_.instances.push_back({kind,
+                               r.left,
+                               r.top,
+                               {{"xscale", num(r.width() / geometry::kLogicSprite)},
+                                {"yscale", num(r.height() / geometry::kLogicSprite)}}});
+  }
+
+  void racers() {
+    CellRef s = *find(m_, CellType::Start);
+    bool acrossX = m_.startHeading == common::kDown || m_.startHeading == common::kUp;
+    for (int i = 0; i < m_.racers; ++i) {
+      // Side by side across the corridor, from one wall to the other.
+      double offset = -12 + 24.0 * i / (m_.racers - 1);
+      room_.instances.push_back({std::string(common::colour(i + 1).object),
+                                 geometry::centreX(m_, s) + (acrossX ? offset : 0),
+                                 geometry::centreY(m_, s) + (acrossX ? 0 : offset),
+                                 {}});
+    }
+  }
+
+  void cellTriggers(CellRef at) {
+    const Cell& c = cell(at);
+    Shape shape = shapeOf(c);
+    if (c.type == CellType::Plain && shape == Shape::Corner) corner(at, c);
+    if (c.type == CellType::Plain && shape == Shape::Tee) tee(at, c);
+    if (c.type == CellType::Plain && shape == Shape::Cross)
+      box("obj_Fork", fromSideSquare(at, geometry::kCrossTrigger));
+    if (hasForcedTurn(m_, at)) {
+      int closed = opposite(openSide(c));
+      bool landing = c.type == CellType::TeleportOut || c.type == CellType::Respawn;
+      box("obj_ForcedTurn",
+          geometry::fromSide(m_, at, closed, {0, geometry::kCell},
+                             landing ? geometry::kLandingReach : geometry::kDeadEndReach));
+    }
+    if (c.type == CellType::BridgeAcross || c.type == CellType::BridgeAlong) bridge(at, c);
+    if (c.type == CellType::Painting) this->at("obj_Painting", at);
+  }
+
+  Rect fromSideSquare(CellRef at, Span s) {
+    Rect c = geometry::cellRect(m_, at);
+    return {c.left + s.from, c.top + s.from, c.left + s.to, c.top + s.to};
+  }
+
+  static int openSide(const Cell& c) {
+    for (int h = 1; h <= 4; ++h)
+      if (c.open[h]) return h;
+    return 0;
+  }
+
+  void corner(CellRef at, const Cell& c) {
+    static constexpr const char* kKinds[] = {"obj_Corner_DownRight", "obj_Corner_DownLeft",
+                                             "obj_Corner_UpRight", "obj_Corner_UpLeft"};
+    int vertical = c.open[1] ? 1 : 3, horizontal = c.open[4] ? 4 : 2;
+    int kind = (vertical == 1 ? 0 : 2) + (horizontal == 4 ? 0 : 1);
+    // The trigger fills the closed corner, against both walls.
+    int closedV = opposite(vertical), closedH = opposite(horizontal);
+    Rect r = geometry::fromSide(m_, at, closedV, {0, geometry::kCell}, geometry::kCornerReach);
+    Rect h = geometry::fromSide(m_, at, closedH, {0, geometry::kCell}, geometry::kCornerReach);
+    box(kKinds[kind], {std::max(r.left, h.left), std::max(r.top, h.top), std::min(r.right, h.right),
+                       std::min(r.bottom, h.bottom)});
+  }
+
+  void tee(CellRef at, const Cell& c) {
+    static constexpr const char* kByClosed[] = {"", "obj_Fork_NoDown", "obj_Fork_NoLeft",
+                                                "obj_Fork_NoUp", "obj_Fork_NoRight"};
+    int closed = 0;
+    for (int h = 1; h <= 4; ++h)
+      if (!c.open[h]) closed = h;
+    box(kByClosed[closed],
+        geometry::fromSide(m_, at, closed, geometry::kTeeAcross, geometry::kTeeReach));
+  }
+
+  // A bridge cell at each end of the passage under the deck, and a cell reset
+  // between them so that a racer meets them as a pair.
+  void bridge(CellRef at, const Cell& c) {
+    bool passageUpDown = c.type == CellType::BridgeAcross;
+    Rect cr = geometry::cellRect(m_, at);
+    Span s = geometry::kBridgeReset;
+    box("obj_CellReset", passageUpDown ? Rect{cr.left, cr.top + s.from, cr.right, cr.top + s.to}
+                                       : Rect{cr.left + s.from, cr.top, cr.left + s.to, cr.bottom});
+    const int ends[2] = {passageUpDown ? 1 : 2, passageUpDown ? 3 : 4};
+    for (int h : ends) box("obj_Shadow", geometry::linkBand(m_, at, h, geometry::kBridgeCell));
+    InstanceSpec& deck = this->at("obj_BridgeDeck", at);
+    if (!passageUpDown) deck.settings["angle"] = "90";
+  }
+
+  void linkCells(CellRef from, int h) {
+    box("obj_CellReset", geometry::linkBand(m_, from, h, geometry::kLinkReset));
+  }
+
+  void linkMarkers(CellRef from, int h) {
+    CellRef to = *neighbour(m_, from, h);
+    zone(to, h, geometry::linkBand(m_, from, h, geometry::kZoneFar));
+    zone(from, opposite(h), geometry::linkBand(m_, from, h, geometry::kZoneNear));
+    if (rearms(from)) box("obj_Sprint", geometry::linkBand(m_, from, h, geometry::kRearmNear));
+    if (rearms(to)) box("obj_Sprint", geometry::linkBand(m_, from, h, geometry::kRearmFar));
+  }
+
+  // Devices latch the racer; a re-arm marker past each one keeps a later
+  // decision free to act. The start's link holds one too, so that every
+  // stage has one for the debug view.
+  bool rearms(CellRef c) const { return isDeviceCell(cell(c)) || cell(c).type == CellType::Start; }
+
+  void zone(CellRef into, int heading, const Rect& band) {
+    if (!readsMarkers(m_, into)) return;
+    Choice ch = choiceAt(m_, distances_, into, heading);
+    for (int bit : {1, 2, 4, 8})
+      if (ch.exits & bit) box("obj_Caso_" + std::to_string(bit), band);
+    if (ch.preferred) box("obj_Lulu_" + std::to_string(ch.preferred), band);
+    if (ch.second) box("obj_Sub_" + std::to_string(ch.second), band);
+  }
+
+  void device(CellRef at) {
+    switch (cell(at).type) {
+      case CellType::Box:
+        this->at("obj_Mix", at);
+        break;
+      case CellType::Police:
+        this->at("obj_Blitz", at);
+        break;
+      case CellType::Crossing:
+        crossing(at);
+        break;
+      case CellType::Elbow:
+        this->at("obj_Cannon", at);
+        break;
+      case CellType::Death:
+        this->at("obj_Morte", at);
+        break;
+      case CellType::TeleportIn:
+        this->at("obj_A", at);
+        break;
+      case CellType::TeleportOut:
+        this->at("obj_B", at);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The respawn point of the maze, which the league object may move.
+  void crossing(CellRef at) {
+    InstanceSpec& p = this->at("obj_Pista", at);
+    auto [x, y] = *m_.respawnPoint;
+    p.settings["x_reborn"] = p.settings["x_H"] = num(x);
+    p.settings["y_reborn"] = p.settings["y_H"] = num(y);
+    p.settings["pos_reborn"] = std::to_string(m_.respawnHeading);
+  }
+
+  const Maze& m_;
+  std::vector<int> distances_;
+  engine::RoomData room_;
+};
+
+}  // namespace
+
+engine::RoomData compile(const Maze& m) {
+  return Builder(m).build();
+}
+
+}  // namespace mazes

@@ -1,0 +1,33 @@
+#include "mazes/format/maze_loader.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace mazes {
+
+mazes::Maze readMazeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw mazes::MazeError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  mazes::Maze m = mazes::parseMaze(text.str(), file.string());
+  if (m.room.empty()) m.room = file.stem().string();
+  if (!m.pictureGiven) m.picture = mazes::defaultPicture(file.stem().string());
+  return m;
+}
+
+std::vector<std::string> mazeRoomNames(const std::filesystem::path& file) {
+  std::vector<std::string> names;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string key, name;
+    words >> key;
+    if (key == "maze") break;
+    if (key == "room" && words >> name) names.push_back(name);
+  }
+  if (names.empty()) names.push_back(file.stem().string());
+  return names;
+}
+
+}  // namespace mazes

@@ -1,0 +1,22 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "common/worker_pool.h"
+
+namespace engine {
+class RoomLibrary;
+}
+
+namespace mazes {
+// Teaches the room library the stage maze format.
+void registerRoomLoaders(engine::RoomLibrary& rooms);
+// Checks every stage maze of the library against the maze rules, naming room,
+// cell and rule of each fault on `out`, room by room in the order of their
+// names whatever the number of workers that check them side by side. Returns
+// the exit status: 0 when all pass.
+int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out,
+               unsigned workers = common::defaultWorkers());
+// The same for one room of the library; returns the number of faults.
+int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::ostream& out);
+}  // namespace mazes
