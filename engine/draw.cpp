@@ -42,7 +42,12 @@ DrawCall Draw::textCall(double x, double y, std::string_view text, double sep, d
   call.alpha = alpha;
   call.separation = sep;
   call.wrapWidth = w;
-  call.lines = layoutText(rt_.metrics(), call.font, text, x, y, call.halign, call.valign, sep, w);
+  const FontMetrics& metrics = rt_.metrics();
+  if (!text.empty()) {
+    const double step = sep < 0 ? metrics.lineHeight(call.font) : sep;
+    call.lines = placeLines(layouts_.lines(metrics, call.font, text, w), step, x, y, call.halign,
+                            call.valign);
+  }
   return call;
 }
 
@@ -86,6 +91,10 @@ void Draw::rectangle(double x1, double y1, double x2, double y2, bool outline) {
   call.colour = state_.colour;
   call.alpha = state_.alpha;
   emit(std::move(call));
+}
+
+void Draw::preload(std::string_view sprite) {
+  rt_.platform_.renderer.preload(sprite);
 }
 
 }  // namespace engine

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text_layout.h"
+#include "engine/text_layout_cache.h"
+
 namespace engine {
 
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
 enum class Layer { Room, Gui };
 
 // Global drawing state: it survives instances, frames and rooms.
@@ -18,11 +19,6 @@ struct DrawState {
   VAlign valign = VAlign::Top;
   std::uint32_t colour = 0;  // blue-green-red; black
   double alpha = 1;
-};
-
-struct TextLine {
-  std::string text;
-  double x = 0, y = 0;  // top-left of the line, in the call's layer
 };
 
 // One drawing call as the game made it, kept for the renderer and for tests.
@@ -45,25 +41,6 @@ struct DrawCall {
   double x2 = 0, y2 = 0;                   // rectangles
   bool outline = true;
 };
-
-// Measures text in a font, for wrapping and alignment.
-class FontMetrics {
- public:
-  virtual ~FontMetrics() = default;
-  virtual double textWidth(std::string_view font, std::string_view utf8) const = 0;
-  virtual double lineHeight(std::string_view font) const = 0;
-};
-
-// Breaks `text` at "\n" and, with wrapWidth > 0, between words so that no line
-// is wider than wrapWidth (a single longer word stands alone), then places the
-// lines by the alignments: with middle alignment the whole block is centred on
-// y. separation < 0 uses the font's line height.
-std::vector<TextLine> layoutText(const FontMetrics& metrics, std::string_view font,
-                                 std::string_view text, double x, double y, HAlign h, VAlign v,
-                                 double separation, double wrapWidth);
-
-// Numbers drawn as text: whole numbers without decimals, others with two.
-std::string formatNumber(double value);
 
 class Runtime;
 
@@ -93,6 +70,9 @@ class Draw {
   void circle(double x, double y, double radius, bool outline);
   void rectangle(double x1, double y1, double x2, double y2, bool outline);
 
+  // Loads a sprite's image now rather than at its first draw; in any phase.
+  void preload(std::string_view sprite);
+
  private:
   friend class Runtime;
   void emit(DrawCall call);
@@ -101,6 +81,7 @@ class Draw {
 
   Runtime& rt_;
   DrawState state_;
+  TextLayoutCache layouts_;
   Layer layer_ = Layer::Room;
   bool drawing_ = false;  // only the draw phases draw
 };

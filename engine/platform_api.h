@@ -27,6 +27,10 @@ class Renderer {
   virtual void submit(const DrawCall& call) = 0;
   virtual void endFrame() = 0;
   virtual const FontMetrics& metrics() const = 0;
+  // Loads a sprite's image ahead of its first draw, so that the frame that
+  // first draws it need not stop to load it. Renderers that hold no images
+  // ignore it.
+  virtual void preload(std::string_view sprite) { (void)sprite; }
 };
 
 class AudioDevice {

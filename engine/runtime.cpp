@@ -118,6 +118,8 @@ void Runtime::runGameEnd() {
 void Runtime::clearRoom() {
   grid_.clear();
   contacts_.clear();
+  probes_.clear();
+  probesChosen_ = false;
   byKind_.clear();
   exactKind_.clear();
   order_.clear();
@@ -168,6 +170,7 @@ Instance& Runtime::spawn(const InstanceSpec& spec) {
   order_.push_back(&inst);
   for (KindId k = kind->id; k != kNoKind; k = kinds_.get(k).parent) byKind_[k].push_back(&inst);
   exactKind_[kind->id].push_back(&inst);
+  probesChosen_ = false;
 
   inst.create();
   applySettings(inst, spec, false);

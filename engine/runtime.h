@@ -185,6 +185,7 @@ class Runtime {
   // are found through it and each is tested again just before its handlers.
   bool rebucket(Instance& inst, const Box& box);
   bool rebucket(Instance& inst) { return rebucket(inst, inst.bbox()); }
+  const std::vector<Instance*>& contactProbes();
   void gatherContacts();
   void findContactsOf(Instance& moved, const Contact& after);
   void collide(Instance& self, Instance& other, const Contact* cursor);
@@ -206,6 +207,8 @@ class Runtime {
   CollisionGrid grid_;
   std::set<Contact> contacts_;  // still to dispatch this frame, in creation order
   std::vector<Instance*> found_;
+  std::vector<Instance*> probes_;  // creation order; chosen at the room's first collisions
+  bool probesChosen_ = false;
   mutable std::vector<Instance*> solidScratch_;
   mutable std::unordered_map<std::uint64_t, bool> ruleMatch_;
   std::vector<Instance*> drawOrder_;

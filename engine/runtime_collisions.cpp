@@ -43,34 +43,43 @@ void Runtime::collisionPhase() {
   }
 }
 
-// Finds the contacts overlapping at the phase start. For each kind with rules
-// and each kind it targets, the grid is asked around the smaller of the two
-// groups: eight racers among thousands of markers cost eight queries.
-void Runtime::gatherContacts() {
-  std::vector<KindId> targets;
+// The instances whose boxes the grid is asked around: for each kind with
+// rules and each kind it targets, the smaller of the two groups, so that
+// eight racers among thousands of markers cost eight queries. Instances are
+// made only as a room is entered, so the choice holds for the whole room.
+const std::vector<Instance*>& Runtime::contactProbes() {
+  if (probesChosen_) return probes_;
+  std::vector<char> chosen(order_.size(), 0);
+  auto choose = [&](const std::vector<Instance*>& group) {
+    for (const Instance* inst : group) chosen[std::size_t(inst->id())] = 1;
+  };
   for (const auto& [kind, members] : exactKind_) {
     if (members.empty()) continue;
-    const std::vector<CollisionRule>& rules = kinds_.rulesFor(kind);
-    targets.clear();
-    for (const CollisionRule& rule : rules)
-      if (std::find(targets.begin(), targets.end(), rule.target) == targets.end())
-        targets.push_back(rule.target);
-
-    for (KindId target : targets) {
-      const std::vector<Instance*>& others = ofKind(target);
+    for (const CollisionRule& rule : kinds_.rulesFor(kind)) {
+      const std::vector<Instance*>& others = ofKind(rule.target);
       if (others.empty()) continue;
-      const bool fromOwners = members.size() <= others.size();
-      for (Instance* probe : fromOwners ? members : others) {
-        found_.clear();
-        grid_.query(probe->gridBox_, found_);
-        for (Instance* hit : found_) {
-          if (hit == probe) continue;
-          if (fromOwners && kinds_.isA(hit->kindId(), target))
-            contacts_.insert({probe->id(), hit->id()});
-          else if (!fromOwners && hit->kindId() == kind)
-            contacts_.insert({hit->id(), probe->id()});
-        }
-      }
+      choose(members.size() <= others.size() ? members : others);
+    }
+  }
+  probes_.clear();
+  for (Instance* inst : order_)
+    if (chosen[std::size_t(inst->id())]) probes_.push_back(inst);
+  probesChosen_ = true;
+  return probes_;
+}
+
+// Finds the contacts overlapping at the phase start: one grid query per
+// probe, each hit kept for whichever of the two has a rule for the other.
+// Every contact has a probe on one side, and the set orders them, so the
+// handlers run in the same order whichever side found a contact.
+void Runtime::gatherContacts() {
+  for (Instance* probe : contactProbes()) {
+    found_.clear();
+    grid_.query(probe->gridBox_, found_);
+    for (Instance* hit : found_) {
+      if (hit == probe) continue;
+      if (ruleMatches(probe->kindId(), hit->kindId())) contacts_.insert({probe->id(), hit->id()});
+      if (ruleMatches(hit->kindId(), probe->kindId())) contacts_.insert({hit->id(), probe->id()});
     }
   }
 }

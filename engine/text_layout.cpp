@@ -1,7 +1,7 @@
+#include "engine/text_layout.h"
+
 #include <cmath>
 #include <cstdio>
-
-#include "engine/draw.h"
 
 namespace engine {
 namespace {
@@ -49,30 +49,47 @@ void wrapParagraph(const FontMetrics& metrics, std::string_view font, std::strin
 
 }  // namespace
 
-std::vector<TextLine> layoutText(const FontMetrics& metrics, std::string_view font,
-                                 std::string_view text, double x, double y, HAlign h, VAlign v,
-                                 double separation, double wrapWidth) {
-  std::vector<TextLine> lines;
+std::vector<MeasuredLine> measureLines(const FontMetrics& metrics, std::string_view font,
+                                       std::string_view text, double wrapWidth) {
+  std::vector<MeasuredLine> lines;
   if (text.empty()) return lines;
   std::vector<std::string> texts;
   for (std::string_view paragraph : split(text, '\n'))
     wrapParagraph(metrics, font, paragraph, wrapWidth, texts);
+  lines.reserve(texts.size());
+  for (std::string& line : texts) {
+    const double width = metrics.textWidth(font, line);
+    lines.push_back({std::move(line), width});
+  }
+  return lines;
+}
 
-  const double step = separation < 0 ? metrics.lineHeight(font) : separation;
-  const double height = step * double(texts.size());
+std::vector<TextLine> placeLines(const std::vector<MeasuredLine>& lines, double step, double x,
+                                 double y, HAlign h, VAlign v) {
+  const double height = step * double(lines.size());
   double top = y;
   if (v == VAlign::Middle) top = y - height / 2;
   if (v == VAlign::Bottom) top = y - height;
 
-  for (std::size_t i = 0; i < texts.size(); ++i) {
+  std::vector<TextLine> placed;
+  placed.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double w = lines[i].width;
     TextLine line;
-    double w = metrics.textWidth(font, texts[i]);
     line.x = h == HAlign::Left ? x : h == HAlign::Center ? x - w / 2 : x - w;
     line.y = top + step * double(i);
-    line.text = std::move(texts[i]);
-    lines.push_back(std::move(line));
+    line.text = lines[i].text;
+    placed.push_back(std::move(line));
   }
-  return lines;
+  return placed;
+}
+
+std::vector<TextLine> layoutText(const FontMetrics& metrics, std::string_view font,
+                                 std::string_view text, double x, double y, HAlign h, VAlign v,
+                                 double separation, double wrapWidth) {
+  if (text.empty()) return {};
+  const double step = separation < 0 ? metrics.lineHeight(font) : separation;
+  return placeLines(measureLines(metrics, font, text, wrapWidth), step, x, y, h, v);
 }
 
 std::string formatNumber(double value) {

@@ -45,6 +45,10 @@ void SdlRenderer::endFrame() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::preload(std::string_view sprite) {
+  if (const engine::Sprite* s = sprites_.find(sprite)) textures_.image(s->image);
+}
+
 void SdlRenderer::finishDrawing() {
   const PixelRect screen{0, 0, int(engine::kGuiWidth), int(engine::kGuiHeight)};
   // In a window scaled to another size, pixels of the screen layer are not

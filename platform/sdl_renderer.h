@@ -31,6 +31,7 @@ class SdlRenderer : public engine::Renderer {
   void submit(const engine::DrawCall& call) override;
   void endFrame() override;  // draws what shows of the frame, then presents it
   const engine::FontMetrics& metrics() const override { return fonts_; }
+  void preload(std::string_view sprite) override;
 
   // Draws what shows of the frame's calls so far (the background first), to
   // be read before it is presented.

@@ -14,6 +14,8 @@ namespace race {
 namespace {
 
 constexpr int kBlackIndex = 7;
+constexpr std::string_view kJoint = " => ";
+static_assert(kAttributes.size() == HudTexts::kAttributeLines);
 
 const char* background(int cont) {
   switch (cont) {
@@ -42,7 +44,7 @@ void ObjChegada::drawGui() {
   drawDecideEditor();
   if (manChoice != 0) drawChosenPanel();
   drawTitleAndGoal();
-  rt().draw().text(1200, 30, currentTime / 30);
+  rt().draw().text(1200, 30, hudTexts_.clock.text(currentTime / 30));
   if (noEscolheu == 1) drawNotice();
 }
 
@@ -69,8 +71,8 @@ void ObjChegada::drawRacerSlots() {
     if (!racer) continue;
     const auto offsets = slotLineOffsets(cont, complex);
     for (std::size_t a = 0; a < offsets.size(); ++a) {
-      const std::string line =
-          std::string(labels[a]) + " => " + engine::formatNumber(racer->*kAttributes[a]);
+      const std::string& line =
+          hudTexts_.slots[std::size_t(c.index)][a].text(labels[a], kJoint, racer->*kAttributes[a]);
       if (c.index == kBlackIndex) {
         d.textColour(slot.textX, slot.ballY + offsets[a], line, common::palette::kWhite, 1);
       } else {
@@ -89,7 +91,7 @@ void ObjChegada::drawChosenPanel() {
   const auto ys = chosenPanelLines(complex);
   for (std::size_t a = 0; a < ys.size(); ++a) {
     d.text(kChosenPanelTextX, ys[a],
-           std::string(labels[a]) + " => " + engine::formatNumber(racer->*kAttributes[a]));
+           hudTexts_.chosen[a].text(labels[a], kJoint, racer->*kAttributes[a]));
   }
 }
 

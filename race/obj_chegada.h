@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "race/hud_texts.h"
 
 namespace race {
 
@@ -129,6 +130,7 @@ class ObjChegada : public engine::Instance {
   void drawChosenPanel();
   void drawTitleAndGoal();
   void drawNotice();
+  HudTexts hudTexts_;
 };
 
 }  // namespace race

@@ -31,6 +31,21 @@ TEST_P(Collisions, DispatchInCreationOrderOfBothSides) {
   EXPECT_EQ(touches(), (Strings{"o1.touch.p1", "p1.touch.o1", "p1.touch.o2", "o2.touch.p1"}));
 }
 
+// Each contact is found once from whichever side the grid is asked around,
+// and kept for the side whose rule it is.
+TEST_P(Collisions, ContactsOfManyWithFewAreKeptForTheSideThatHasTheRule) {
+  w.collide("obj_Other", "obj_Probe");  // four of them, for two probes
+  w.collide("obj_Probe", "obj_Probe");  // the child has it too
+  w.start(room(
+      "r",
+      {place("obj_Other", 0, 0, {{"tag", "o1"}}), place("obj_Probe", 2, 2, {{"tag", "p"}}),
+       place("obj_Other", 4, 4, {{"tag", "o2"}}), place("obj_ProbeChild", 6, 6, {{"tag", "c"}}),
+       place("obj_Other", 8, 8, {{"tag", "o3"}}), place("obj_Other", 300, 0, {{"tag", "far"}})}));
+  w.frame();
+  EXPECT_EQ(touches(), (Strings{"o1.touch.p", "o1.touch.c", "p.touch.c", "o2.touch.p", "o2.touch.c",
+                                "c.touch.p", "o3.touch.p", "o3.touch.c"}));
+}
+
 TEST_P(Collisions, TouchingBoxesDoNotMeetAndVisibilityDoesNotMatter) {
   w.collide("obj_Probe", "obj_Other");
   w.start(room(

@@ -84,6 +84,58 @@ TEST(Draw, StateStartsAsDefaultsAndSurvivesRoomsWhileDrawsOutsideThePhasesAreDro
   EXPECT_EQ(second.lines[0].x, 610);  // centred: six characters of ten pixels
 }
 
+// Texts are broken and measured once, but each draw places its lines where
+// and as it asks.
+TEST(Draw, ATextDrawnAgainIsPlacedByItsOwnPositionAlignmentAndSpacing) {
+  struct Placement {
+    double x, y;
+    engine::HAlign h;
+    engine::VAlign v;
+    double separation;
+  };
+  const Placement placements[] = {
+      {100, 100, engine::HAlign::Left, engine::VAlign::Top, -1},
+      {300, 200, engine::HAlign::Center, engine::VAlign::Middle, -1},
+      {300, 200.3, engine::HAlign::Right, engine::VAlign::Bottom, 31},
+  };
+  World w;
+  std::size_t turn = 0;
+  w.on("a", "drawGui", [&](Probe& p) {
+    const Placement& at = placements[turn];
+    engine::Draw& d = p.rt().draw();
+    d.setHAlign(at.h);
+    d.setVAlign(at.v);
+    d.textExt(at.x, at.y, "ab cdef\ngh", at.separation, 40);
+  });
+  w.start(room("r", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
+  FixedWidthMetrics metrics;
+  for (turn = 0; turn < std::size(placements); ++turn) {
+    const Placement& at = placements[turn];
+    w.frame();
+    ASSERT_EQ(w.rt().lastFrameDraws().size(), 1u);
+    const std::vector<engine::TextLine>& lines = w.rt().lastFrameDraws()[0].lines;
+    const std::vector<engine::TextLine> expected = engine::layoutText(
+        metrics, "font_Fonte", "ab cdef\ngh", at.x, at.y, at.h, at.v, at.separation, 40);
+    ASSERT_EQ(lines.size(), 3u) << "draw " << turn;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].text, expected[i].text) << "draw " << turn << " line " << i;
+      EXPECT_EQ(lines[i].x, expected[i].x) << "draw " << turn << " line " << i;
+      EXPECT_EQ(lines[i].y, expected[i].y) << "draw " << turn << " line " << i;
+    }
+  }
+}
+
+// Images are loaded ahead whenever a handler asks, and nothing is drawn.
+TEST(Draw, APreloadReachesTheRendererFromAnyPhase) {
+  World w;
+  w.on("obj_Probe", "create", [](Probe& p) { p.rt().draw().preload("spr_Made"); });
+  w.on("a", "step", [](Probe& p) { p.rt().draw().preload("spr_Stepped"); });
+  w.start(room("r", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
+  w.frame();
+  EXPECT_EQ(w.renderer.preloads, (std::vector<std::string>{"spr_Made", "spr_Stepped"}));
+  EXPECT_TRUE(w.rt().lastFrameDraws().empty());
+}
+
 TEST(Draw, TextInItsOwnColourLeavesTheStateAlone) {
   World w;
   w.on("a", "draw", [](Probe& p) {

@@ -39,8 +39,10 @@ class RecordingRenderer : public engine::Renderer {
   void submit(const engine::DrawCall& call) override { calls.push_back(call); }
   void endFrame() override { ++frames; }
   const engine::FontMetrics& metrics() const override { return metrics_; }
+  void preload(std::string_view sprite) override { preloads.emplace_back(sprite); }
 
   std::vector<engine::DrawCall> calls;  // of the last frame
+  std::vector<std::string> preloads;    // every one asked for
   engine::ViewRect view;
   int frames = 0;
 

@@ -10,6 +10,7 @@
 #include "frontend/leagues.h"
 #include "frontend/maze_thumbnails.h"
 #include "leagues/league_object.h"
+#include "leagues/league_tables.h"
 #include "mazes/format/compiler.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze_loader.h"
@@ -46,9 +47,8 @@ MazeOfRoom findMaze(const std::string& room, const std::vector<std::filesystem::
 std::vector<devices::BoxRow> boxRowsOf(const std::string& room) {
   std::vector<devices::BoxRow> rows;
   const frontend::StageId id = *frontend::stageOfRoom(room);
-  for (const devices::BoxRow& row : devices::boxRows())
-    if (row.league == id.league && id.stage >= row.firstStage && id.stage <= row.lastStage)
-      rows.push_back(row);
+  if (const LeagueTable* table = leagueTable(id.league))
+    if (const StageTable* stage = table->stage(id.stage)) rows = stage->boxes;
   return rows;
 }
 
