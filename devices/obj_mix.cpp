@@ -4,7 +4,6 @@
 
 #include "common/language.h"
 #include "devices/attribute.h"
-#include "devices/box_effects.h"
 #include "devices/box_panel.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
@@ -65,7 +64,7 @@ void ObjMix::step() {
 }
 
 const BoxRow* ObjMix::row() const {
-  return findBoxRow(choice, fase, ID);
+  return rows_ ? rows_(choice, fase, ID) : nullptr;
 }
 
 void ObjMix::touch(racers::ObjBola& racer) {
