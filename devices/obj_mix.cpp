@@ -2,7 +2,6 @@
 
 #include "common/language.h"
 #include "devices/attribute.h"
-#include "devices/box_effects.h"
 #include "devices/box_panel.h"
 #include "devices/instance_number.h"
 #include "engine/fields.h"
@@ -63,7 +62,7 @@ void ObjMix::step() {
 }
 
 const BoxRow* ObjMix::row() const {
-  return findBoxRow(choice, fase, ID);
+  return rows_ ? rows_(choice, fase, ID) : nullptr;
 }
 
 void ObjMix::touch(racers::ObjBola& racer) {
