@@ -1,4 +1,5 @@
 #include "common/colours.h"
+#include "common/learning.h"
 #include "common/press_box.h"
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
@@ -75,7 +76,7 @@ void ObjChegada::startRace() {
   bet.started = 1;
   if (rules.decide == 1 && rules.complex == 5) {
     eachRacer(rt(), [](racers::ObjBola& racer) {
-      if (const int limit = learningLimit(racer.manInt)) racer.limit = limit;
+      if (const int limit = common::learningLimit(racer.manInt)) racer.limit = limit;
     });
   }
   eachRacer(rt(), [this](racers::ObjBola& racer) { racer.head(rules.dir); });

@@ -57,7 +57,8 @@ void ObjChegada::takeExit(Exit exit) {
   const ExitSpec& spec = exitSpec(exit);
   if (!spec.sound.empty() && settings.som == 1) rt().audio().play(spec.sound, spec.priority, false);
 
-  Progress p{settings.currentFase, settings.rank};
+  const Progress before{settings.currentFase, settings.rank};
+  Progress p = before;
   switch (spec.rule) {
     case Settlement:
       p = exitSettlement(p, settings.choice, settings.fase, {record.vitoria == 1, record.fim == 1});
@@ -69,14 +70,16 @@ void ObjChegada::takeExit(Exit exit) {
       p = frontierAdvance(p, settings.choice, settings.fase);
       break;
   }
-  settings.currentFase = p.currentFase;
-  settings.rank = p.rank;
-
   {
     engine::IniStore::Session ini = rt().ini().open();
+    p = mergedProgress(
+        {ini.readInt("currentFase", before.currentFase), ini.readInt("rank", before.rank)}, before,
+        p);
     for (const auto& [key, value] : writesFor(spec.writes, p, settings.choice, stagePlayed()))
       ini.write(key, value);
   }
+  settings.currentFase = p.currentFase;
+  settings.rank = p.rank;
 
   if (spec.stopTurbo) rt().audio().stop(kSndTurbo);
   switch (spec.then) {

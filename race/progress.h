@@ -62,6 +62,13 @@ Progress restartPenalty(Progress p, int choice, int fase);
 // Next and Enter.
 Progress frontierAdvance(Progress p, int choice, int fase);
 
+// What an exit writes when the file holds `onFile`: the change the stage made
+// to the score (`before` to `after`) applied to the file's score, and the
+// larger of the two frontiers, so that another copy of the game or a hand
+// edit made while the stage ran is kept. With `onFile` equal to `before` it
+// gives `after`.
+Progress mergedProgress(Progress onFile, Progress before, Progress after);
+
 using IniWrites = std::vector<std::pair<std::string, double>>;
 
 // What Next and Enter write for the selection screen: the next stage and the

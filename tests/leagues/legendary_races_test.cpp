@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/colours.h"
+#include "common/learning.h"
 #include "leagues/obj_leg.h"
-#include "race/attributes.h"
 #include "race/obj_chegada.h"
 #include "racers/obj_bola.h"
 #include "tests/leagues/stage_player.h"
@@ -53,7 +53,7 @@ TEST_P(LegendaryRace, EveryRacerIsOutAndTheBetIsJudgedOnTheWinningPlaceTheDeaths
   w.frames(1);
   ASSERT_EQ(c.bet.start, 1);
   w.rt().each<racers::ObjBola>([](racers::ObjBola& r) {
-    EXPECT_EQ(r.limit, race::learningLimit(r.manInt)) << r.colour().word;
+    EXPECT_EQ(r.limit, common::learningLimit(r.manInt)) << r.colour().word;
   });
 
   const RaceEnd end = raceToTheEnd(w, kFrameCap);
