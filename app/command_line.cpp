@@ -35,14 +35,14 @@ std::vector<ScriptEvent> readScript(const std::string& file) {
   // without events.
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec))
-    throw UsageError("--input: " + file + " is a folder");
+    throw UsageError("--input: " + engine::quotedPath(file) + " is a folder");
   std::ifstream in(file);
-  if (!in) throw UsageError("--input: cannot read " + file);
+  if (!in) throw UsageError("--input: cannot read " + engine::quotedPath(file));
   std::stringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw UsageError("--input: cannot read " + file);
+  if (in.bad()) throw UsageError("--input: cannot read " + engine::quotedPath(file));
   try {
-    return parseScript(text.str(), file);
+    return parseScript(text.str(), engine::quotedPath(file));
   } catch (const std::runtime_error& e) {
     throw UsageError(e.what());
   }

@@ -1,10 +1,15 @@
 #include "app/data_folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "engine/quoted_text.h"
 
 namespace app {
 namespace {
@@ -36,20 +41,44 @@ std::filesystem::path findAssets(const std::filesystem::path& chosen) {
   std::string looked;
   for (const std::filesystem::path& place : places) {
     if (holdsData(place)) return place.lexically_normal();
-    looked += "\n  " + place.lexically_normal().string();
+    looked += "\n  " + engine::quotedPath(place.lexically_normal());
   }
   throw std::runtime_error("the game data (fonts.json, sprites, sounds, rooms) is not in:" +
                            looked);
 }
 
-std::filesystem::path userDataFolder(const std::filesystem::path& chosen) {
-  if (!chosen.empty()) return chosen;
+HomeSources homeSources() {
+  HomeSources sources;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME")) sources.xdgDataHome = xdg;
+  if (const char* home = std::getenv("HOME")) sources.home = home;
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir)
+    sources.passwordHome = found->pw_dir;
+  std::error_code ec;
+  sources.currentFolder = std::filesystem::current_path(ec);
+  return sources;
+}
+
+UserDataFolder userDataFolder(const std::filesystem::path& chosen, const HomeSources& sources) {
+  if (!chosen.empty()) return {chosen, std::nullopt};
   // The base directory spec ignores a relative XDG_DATA_HOME.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-    return std::filesystem::path(xdg) / "pardelume";
-  if (const char* home = std::getenv("HOME"); home && home[0])
-    return std::filesystem::path(home) / ".local" / "share" / "pardelume";
-  return std::filesystem::current_path();
+  if (sources.xdgDataHome.starts_with('/'))
+    return {std::filesystem::path(sources.xdgDataHome) / "pardelume", std::nullopt};
+  auto inHome = [](const std::filesystem::path& home) {
+    return UserDataFolder{home / ".local" / "share" / "pardelume", std::nullopt};
+  };
+  if (!sources.home.empty()) return inHome(sources.home);
+  std::error_code ec;
+  if (sources.passwordHome.starts_with('/') &&
+      std::filesystem::is_directory(sources.passwordHome, ec))
+    return inHome(sources.passwordHome);
+  return {sources.currentFolder,
+          "there is no home folder (HOME is not set and the system names none), so info.ini is "
+          "kept in the current folder, " +
+              engine::quotedPath(sources.currentFolder)};
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include "app/data_folders.h"
 #include "app/dump.h"
 #include "app/game_platform.h"
+#include "app/ini_keys.h"
+#include "engine/quoted_text.h"
 #include "mazes/register.h"
 
 namespace app {
@@ -17,7 +19,7 @@ constexpr const char* kFirstRoom = "room_Splash";
 // sprite defined twice resolves the same way on every machine.
 void loadSprites(engine::SpriteLibrary& sprites, const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder))
-    throw std::runtime_error(folder.string() + ": no sprites folder");
+    throw std::runtime_error(engine::quotedPath(folder) + ": no sprites folder");
   std::vector<std::filesystem::path> manifests;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".json") manifests.push_back(entry.path());
@@ -33,7 +35,9 @@ struct Game::Impl {
     loadSprites(sprites, assets / "sprites");
     mazes::registerRoomLoaders(rooms);
     rooms.addDirectory(assets / "rooms");
-    ini = std::make_unique<engine::IniStore>(userDataFolder(options.dataDir));
+    const UserDataFolder data = userDataFolder(options.dataDir, homeSources());
+    if (data.note) std::cerr << "pardelume: " << *data.note << "\n";
+    ini = std::make_unique<engine::IniStore>(data.path, gameIniKeys());
     registerGameKinds(kinds);
     platform = std::make_unique<GamePlatform>(options, assets, sprites);
     engine::RuntimeOptions runtimeOptions;

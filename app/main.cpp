@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -61,7 +62,7 @@ int play(const app::CommandLine& line) {
     std::ofstream out(*line.dump);
     out << game.dump().dump(1) << "\n";
     if (!out.flush()) {
-      std::cerr << "pardelume: cannot write the dump to " << line.dump->string() << "\n";
+      std::cerr << "pardelume: cannot write the dump to " << engine::quotedPath(*line.dump) << "\n";
       return 1;
     }
   }
@@ -71,6 +72,9 @@ int play(const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) would otherwise kill the game at its first
+  // save; ignored, it makes the write fail, and the save says so.
+  std::signal(SIGXFSZ, SIG_IGN);
   app::CommandLine line;
   try {
     line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

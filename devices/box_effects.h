@@ -1,33 +1,28 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "devices/attribute.h"
 #include "devices/box_operation.h"
 
 namespace devices {
 
-// What the boxes of one league and stage do: to every box of the stage, or to
-// the box of one number. At most one change per attribute, applied in the
-// attribute order.
+// What a box of a stage does: the box of one number, or every box of the
+// stage. At most one change per attribute, applied in the attribute order.
 struct BoxRow {
   static constexpr int kEveryBox = 0;
 
-  int league = 0;
-  int firstStage = 0, lastStage = 0;  // stages that share the row
   int box = kEveryBox;
   std::array<BoxOperation, kAttributeCount> changes{};  // by Attribute
 
   const BoxOperation& change(Attribute a) const { return changes[static_cast<int>(a)]; }
+  bool operator==(const BoxRow&) const = default;
 };
 
-// The whole table, in league and stage order.
-std::span<const BoxRow> boxRows();
-
-// The row of box `box` in league `league`, stage `stage`: the stage's
-// every-box row or the row of that number; nullptr when there is none.
-const BoxRow* findBoxRow(int league, int stage, int box);
+// Where a box finds its row: by the league and stage being played and the
+// box's number; nullptr when the stage has none for it. The leagues hold the
+// rows; the game hands their lookup to the boxes when it registers them.
+using BoxRowLookup = const BoxRow* (*)(int league, int stage, int box);
 
 // The lowest speed a box leaves: a racer at speed 0 or below would stand for
 // ever or run against its heading.

@@ -24,6 +24,7 @@ struct BoxOperation {
   int otherwise = 0;
 
   bool present() const { return form != Form::None; }
+  bool operator==(const BoxOperation&) const = default;
   double apply(double value) const;
   // What the panel writes after the label: " => 3", " + 1" or " - 2"; a
   // bounded change shows its amount alone.

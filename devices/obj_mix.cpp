@@ -1,11 +1,9 @@
 #include "devices/obj_mix.h"
 
-#include <cmath>
-
 #include "common/language.h"
 #include "devices/attribute.h"
-#include "devices/box_effects.h"
 #include "devices/box_panel.h"
+#include "devices/instance_number.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "race/obj_chegada.h"
@@ -39,25 +37,25 @@ void applyRow(const BoxRow& row, racers::ObjBola& racer) {
 }
 
 bool raceStarted(const engine::Runtime& rt) {
-  return rt.read(&race::ObjChegada::start) == 1;
+  const race::ObjChegada* controller = rt.first<race::ObjChegada>();
+  return controller && controller->bet.start == 1;
 }
 
 }  // namespace
 
 void ObjMix::create() {
-  double idioma = 1;
+  int idioma = 1;
   {
     auto file = rt().ini().open();
-    choice = static_cast<int>(std::lround(file.read("choice", 1)));
-    fase = static_cast<int>(std::lround(file.read("fase", 1)));
-    ID = static_cast<int>(std::lround(file.read("quant", 1)));
-    file.write("quant", ID + 1);
-    idioma = file.read("idioma", 1);
+    choice = file.readInt("choice", 1);
+    fase = file.readInt("fase", 1);
+    idioma = file.readInt("idioma", 1);
   }
+  ID = takeInstanceNumber(rt().ini(), "quant");
   const bool english = common::languageOf(idioma) == common::Language::English;
   for (Attribute a : kAttributes) stt[static_cast<int>(a)] = labelOf(a, english);
   clicked = cont = contx = 0;
-  rt().write(&race::ObjChegada::mix, 1);
+  rt().each<race::ObjChegada>([](race::ObjChegada& c) { c.bet.mix = 1; });
 }
 
 void ObjMix::step() {
@@ -65,7 +63,7 @@ void ObjMix::step() {
 }
 
 const BoxRow* ObjMix::row() const {
-  return findBoxRow(choice, fase, ID);
+  return rows_ ? rows_(choice, fase, ID) : nullptr;
 }
 
 void ObjMix::touch(racers::ObjBola& racer) {

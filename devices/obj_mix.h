@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "devices/box_effects.h"
 #include "engine/instance.h"
 #include "racers/obj_bola.h"
 
 namespace devices {
-
-struct BoxRow;
 
 // The attribute box: changes the record of every racer that reaches it with
 // its latch clear, by the row of its league, stage and number, and sends the
@@ -18,6 +17,8 @@ class ObjMix : public engine::Instance {
   static constexpr const char* kSprite = "spr_Mix";
   static constexpr const char* kPanelSprite = "spr_Mapa";
   static constexpr int kDepth = -2, kOpenDepth = -10;
+
+  explicit ObjMix(BoxRowLookup rows = nullptr) : rows_(rows) {}
 
   void create() override;
   void step() override;
@@ -37,6 +38,9 @@ class ObjMix : public engine::Instance {
   int clicked = 0;     // the panel is open; the start writes 0
   int cont = 0;        // press phase, flipped at every press before the start
   int contx = 0;       // the phase stored by the press that opened the panel
+
+ private:
+  BoxRowLookup rows_;
 };
 
 }  // namespace devices

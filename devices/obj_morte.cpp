@@ -16,7 +16,7 @@ void ObjMorte::create() {
 // square at once, so it dies once.
 void ObjMorte::touch(racers::ObjBola& racer) {
   race::ObjChegada* board = rt().first<race::ObjChegada>();
-  if (board && board->vencedor > 1) board->vencedor -= 1;
+  if (board && board->rules.vencedor > 1) board->rules.vencedor -= 1;
   const int place = takeDeathPlace();
   racer.colocacao = place;
   racer.setPosition(kParkX, kParkY);
@@ -25,7 +25,7 @@ void ObjMorte::touch(racers::ObjBola& racer) {
   // The race controller ends the race at its next step once every racer
   // present is out, arrived or dead, and judges the bet on the winning place
   // as this death may have lowered it.
-  board->fuxico += 1;
+  board->record.fuxico += 1;
   record(racer, place, *board);
   moveView(racer, *board);
 }
@@ -41,13 +41,13 @@ int ObjMorte::takeDeathPlace() {
 void ObjMorte::record(const racers::ObjBola& racer, int place, race::ObjChegada& board) {
   const common::Colour& c = racer.colour();
   if (place >= 1 && place <= race::ObjChegada::kPlaces) {
-    board.ordem[place] = std::string(c.word);
-    board.img[place] = c.icon;
-    board.time[place] = board.currentTime;
-    board.dead[place] = 1;
+    board.record.ordem[place] = std::string(c.word);
+    board.record.img[place] = c.icon;
+    board.record.time[place] = board.bet.currentTime;
+    board.record.dead[place] = 1;
   }
-  board.deathFlag(c.index) = 1;
-  if (board.manChoice == c.index) board.statESC = 1;
+  board.record.deathFlag(c.index) = 1;
+  if (board.bet.manChoice == c.index) board.record.statESC = 1;
 }
 
 // A view that followed the dead racer goes to the chosen racer while it is
@@ -55,8 +55,8 @@ void ObjMorte::record(const racers::ObjBola& racer, int place, race::ObjChegada&
 void ObjMorte::moveView(const racers::ObjBola& racer, const race::ObjChegada& board) {
   engine::Runtime& r = rt();
   if (!r.cameraFollows(racer)) return;
-  if (board.statESC == 0 && board.bolaEscolhida > 0)
-    r.setCameraTarget(board.bolaEscolhida);
+  if (board.record.statESC == 0 && board.bet.bolaEscolhida > 0)
+    r.setCameraTarget(board.bet.bolaEscolhida);
   else
     r.setCameraTarget(r.kindId(kCameraSquare));
 }

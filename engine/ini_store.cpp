@@ -5,7 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include "engine/ini_text.h"
+#include "engine/quoted_text.h"
 #include "engine/settings_file.h"
 
 namespace engine {
@@ -19,8 +19,8 @@ int saturatedInt(double value, int fallback) {
   return static_cast<int>(value);
 }
 
-IniStore::IniStore(std::filesystem::path directory, std::string fileName)
-    : directory_(std::move(directory)), path_(directory_ / fileName) {
+IniStore::IniStore(std::filesystem::path directory, IniKeyLimit limit, std::string fileName)
+    : directory_(std::move(directory)), path_(directory_ / fileName), limit_(std::move(limit)) {
   removeStaleTemporaries(path_);
 }
 
@@ -62,7 +62,7 @@ void IniStore::report(bool& reported, const std::string& what) const {
 }
 
 void IniStore::reportUnreadable(const std::string& problem) const {
-  report(reported_.unreadable, path_.string() + " cannot be read (" + problem +
+  report(reported_.unreadable, quotedPath(path_) + " cannot be read (" + problem +
                                    "); it is left as it is and the game goes on with the "
                                    "values in memory");
 }
@@ -73,12 +73,16 @@ void IniStore::refresh() const {
     reportUnreadable(file.problem);
     return;
   }
-  IniContents contents = parseIni(file.text);
-  if (!contents.clean())
-    report(reported_.damaged, path_.string() + ": " + std::to_string(contents.skippedLines) +
+  IniContents contents = parseIni(file.text, limit_);
+  if (contents.skippedLines > 0)
+    report(reported_.damaged, quotedPath(path_) + ": " + std::to_string(contents.skippedLines) +
                                   " line(s) could not be read, the first at line " +
                                   std::to_string(contents.firstSkipped) +
                                   "; the rest of the file is kept");
+  if (contents.droppedKeys > 0)
+    report(reported_.dropped, quotedPath(path_) + ": " + std::to_string(contents.droppedKeys) +
+                                  " key(s) that the game does not use, beyond the first " +
+                                  std::to_string(limit_.mostUnknown) + ", are dropped");
   values_ = std::move(contents.values);
   for (const auto& [key, value] : unsaved_) values_[key] = value;
 }
@@ -92,7 +96,7 @@ void IniStore::commit() {
     reportUnreadable(file.problem);
     return;
   }
-  IniContents contents = parseIni(file.text);
+  IniContents contents = parseIni(file.text, limit_);
   std::map<std::string, std::string> merged = contents.values;
   for (const auto& [key, value] : unsaved_) merged[key] = value;
   const bool exists = file.status == SettingsFileRead::Status::Read;
@@ -108,22 +112,23 @@ bool IniStore::saveOver(const std::string& text, const std::string* damaged) {
   std::error_code ec;
   std::filesystem::create_directories(directory_, ec);
   if (ec) {
-    report(reported_.unsaved, "cannot save " + path_.string() + ": " + ec.message());
+    report(reported_.unsaved, "cannot save " + quotedPath(path_) + ": " + ec.message());
     return false;
   }
   if (damaged) {
     const BackupResult backup = keepBackup(path_, *damaged);
     if (!backup.copy) {
-      report(reported_.unsaved, "cannot save " + path_.string() +
-                                    ": its damaged contents could not be kept aside (" +
+      report(reported_.unsaved, "cannot save " + quotedPath(path_) +
+                                    ": its contents as they are could not be kept aside (" +
                                     backup.problem + ")");
       return false;
     }
-    std::cerr << "pardelume: " << path_.string() << " did not read cleanly; it is kept as "
-              << backup.copy->string() << " before being written over\n";
+    std::cerr << "pardelume: " << quotedPath(path_) << " did not read cleanly or held keys "
+              << "that are dropped; it is " << (backup.existed ? "already " : "") << "kept as "
+              << quotedPath(*backup.copy) << " before being written over\n";
   }
   if (auto problem = writeSettingsFile(path_, text)) {
-    report(reported_.unsaved, "cannot save " + path_.string() + ": " + *problem);
+    report(reported_.unsaved, "cannot save " + quotedPath(path_) + ": " + *problem);
     return false;
   }
   return true;

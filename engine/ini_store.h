@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ini_text.h"
+
 namespace engine {
 
 // The settings and progress file, "info.ini", one section "var", numbers
@@ -18,9 +20,13 @@ namespace engine {
 // file that exists but cannot be read is never written over. In both cases,
 // and when the folder cannot be written, the game goes on with the values in
 // memory. Each trouble is reported once on stderr.
+//
+// Keys beyond `limit` (unknown ones past the first few hundred) are dropped
+// at the first save, the file kept as it was beside it.
 class IniStore {
  public:
-  explicit IniStore(std::filesystem::path directory, std::string fileName = "info.ini");
+  explicit IniStore(std::filesystem::path directory, IniKeyLimit limit = {},
+                    std::string fileName = "info.ini");
 
   class Session;
   // Opens the file for one block of reads and writes; closing (or destroying)
@@ -38,7 +44,7 @@ class IniStore {
 
  private:
   struct Reported {
-    bool damaged = false, unreadable = false, unsaved = false;
+    bool damaged = false, dropped = false, unreadable = false, unsaved = false;
   };
 
   // Reading is invisible to readers, hence const over mutable state.
@@ -54,6 +60,7 @@ class IniStore {
 
   std::filesystem::path directory_;
   std::filesystem::path path_;
+  IniKeyLimit limit_;
   // What the file held at the last open, with the unsaved writes over it; the
   // values the game plays on with while the file cannot be read.
   mutable std::map<std::string, std::string> values_;

@@ -7,6 +7,8 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,50 +26,122 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-enum class LineKind { Blank, Section, Entry, Unreadable };
-
-LineKind kindOf(std::string_view line) {
-  if (line.find('\0') != std::string_view::npos) return LineKind::Unreadable;
-  line = trimmed(line);
-  if (line.empty() || line.front() == ';' || line.front() == '#') return LineKind::Blank;
-  if (line.front() == '[') return line.back() == ']' ? LineKind::Section : LineKind::Unreadable;
-  const auto equals = line.find('=');
-  if (equals == std::string_view::npos || trimmed(line.substr(0, equals)).empty())
-    return LineKind::Unreadable;
-  return LineKind::Entry;
+bool isComment(std::string_view text) {
+  return text.empty() || text.front() == ';' || text.front() == '#';
 }
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+struct Line {
+  enum class Kind { Blank, Section, Entry, Unreadable } kind = Kind::Unreadable;
+  bool inVar = false;  // Section: whether it opens section "var"
+  std::string_view key, value;
+};
+
+Line judged(std::string_view text) {
+  using enum Line::Kind;
+  if (text.find('\0') != std::string_view::npos) return {};
+  text = trimmed(text);
+  if (isComment(text)) return {Blank, false, {}, {}};
+  if (text.front() == '[') {
+    const auto close = text.find(']');
+    if (close == std::string_view::npos || !isComment(trimmed(text.substr(close + 1)))) return {};
+    return {Section, sameLetters(trimmed(text.substr(1, close - 1)), kSection), {}, {}};
+  }
+  const auto equals = text.find('=');
+  if (equals == std::string_view::npos) return {};
+  const std::string_view key = trimmed(text.substr(0, equals));
+  const std::string_view value = trimmed(text.substr(equals + 1));
+  if (key.empty() || !iniNumber(value)) return {};
+  return {Entry, false, key, value};
+}
+
+// Builds the contents line by line, in file order.
+class Reader {
+ public:
+  explicit Reader(const IniKeyLimit& limit) : limit_(limit) {}
+
+  // One line between line feeds, its Windows line end removed.
+  void take(std::string_view text, int number) {
+    if (text.find('\r') == std::string_view::npos) {
+      if (!apply(judged(text), true)) skip(number);
+      return;
+    }
+    // A carriage return inside a line is damage whatever it meant: a stray
+    // byte (the line reads without it) or a line end of another system (its
+    // pieces read as entries; a header there would move every later key).
+    skip(number);
+    std::string joined(text);
+    std::erase(joined, '\r');
+    if (apply(judged(joined), true)) return;
+    while (!text.empty()) {
+      const auto end = text.find('\r');
+      apply(judged(text.substr(0, end)), false);
+      text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+  }
+
+  IniContents done() { return std::move(contents_); }
+
+ private:
+  bool apply(const Line& line, bool headersCount) {
+    switch (line.kind) {
+      case Line::Kind::Blank:
+        return true;
+      case Line::Kind::Section:
+        if (headersCount) inVar_ = line.inVar;
+        return headersCount;
+      case Line::Kind::Entry:
+        return inVar_ && keep(line.key, line.value);
+      case Line::Kind::Unreadable:
+        break;
+    }
+    return false;
+  }
+
+  bool keep(std::string_view key, std::string_view value) {
+    const auto it = contents_.values.find(std::string(key));
+    if (it == contents_.values.end() && !limit_.own.contains(key)) {
+      if (unknownKept_ == limit_.mostUnknown) {
+        ++contents_.droppedKeys;
+        return true;
+      }
+      ++unknownKept_;
+    }
+    // A key given twice keeps its last value.
+    contents_.values.insert_or_assign(std::string(key), std::string(value));
+    return true;
+  }
+
+  void skip(int number) {
+    if (contents_.skippedLines++ == 0) contents_.firstSkipped = number;
+  }
+
+  const IniKeyLimit& limit_;
+  IniContents contents_;
+  bool inVar_ = false;
+  std::size_t unknownKept_ = 0;
+};
 
 }  // namespace
 
-IniContents parseIni(std::string_view text) {
-  IniContents contents;
+IniContents parseIni(std::string_view text, const IniKeyLimit& limit) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  // Only the lines that will survive reach the parser; the rest are counted.
-  std::string kept;
-  bool inVar = false;
+  Reader reader(limit);
   int number = 0;
   while (!text.empty()) {
     const auto end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
+    std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    const LineKind kind = kindOf(line);
-    if (kind == LineKind::Section) {
-      const std::string_view header = trimmed(line);
-      inVar = trimmed(header.substr(1, header.size() - 2)) == kSection;
-    }
-    if (kind == LineKind::Unreadable || (kind == LineKind::Entry && !inVar)) {
-      if (contents.skippedLines++ == 0) contents.firstSkipped = number;
-      continue;
-    }
-    kept.append(line).push_back('\n');
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    reader.take(line, ++number);
   }
-  CSimpleIniCaseA ini;
-  ini.LoadData(kept);
-  CSimpleIniCaseA::TNamesDepend keys;
-  ini.GetAllKeys(kSection, keys);
-  for (const auto& key : keys) contents.values[key.pItem] = ini.GetValue(kSection, key.pItem, "");
-  return contents;
+  return reader.done();
 }
 
 std::string iniFileText(const std::map<std::string, std::string>& values) {

@@ -49,13 +49,18 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-// Gives 0 or the error number.
-int writeNewFile(const std::filesystem::path& path, const std::string& text, int flags) {
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644));
+// Makes `path`, which must not exist yet (a link under its name is not
+// followed), and fills it durably. A file it made but could not fill (a full
+// disk) is removed again. Gives 0 or the error number.
+int writeNewFile(const std::filesystem::path& path, const std::string& text) {
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.get() < 0) return errno;
   errno = 0;
-  if (!writeAll(fd.get(), text) || ::fsync(fd.get()) != 0 || !fd.close())
-    return errno ? errno : EIO;
+  if (!writeAll(fd.get(), text) || ::fsync(fd.get()) != 0 || !fd.close()) {
+    const int error = errno ? errno : EIO;
+    ::unlink(path.c_str());
+    return error;
+  }
   return 0;
 }
 
@@ -129,14 +134,16 @@ SettingsFileRead readSettingsFile(const std::filesystem::path& path) {
 std::optional<std::string> writeSettingsFile(const std::filesystem::path& path,
                                              const std::string& text) {
   // Named after the process, so that two games sharing a data folder never
-  // write into one temporary file.
+  // write into one temporary file. What stands under that name is a leftover
+  // of an earlier process of the same number, or a link planted there: it
+  // goes (a link, not what it points to), and the file is made anew.
   const std::filesystem::path temp = temporaryFor(path, ::getpid());
-  if (const int error = writeNewFile(temp, text, O_TRUNC)) {
-    ::unlink(temp.c_str());
-    return systemError(error);
-  }
+  int error = writeNewFile(temp, text);
+  for (int tries = 0; error == EEXIST && tries < 3; ++tries)
+    error = ::unlink(temp.c_str()) == 0 ? writeNewFile(temp, text) : errno;
+  if (error) return systemError(error);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
+    error = errno;
     ::unlink(temp.c_str());
     return systemError(error);
   }
@@ -146,17 +153,26 @@ std::optional<std::string> writeSettingsFile(const std::filesystem::path& path,
 
 BackupResult keepBackup(const std::filesystem::path& path, const std::string& text) {
   constexpr int kMostCopies = 100;
-  for (int n = 1; n <= kMostCopies; ++n) {
+  auto copyName = [&](int n) {
     std::filesystem::path copy = path;
     copy += n == 1 ? ".bak" : ".bak." + std::to_string(n);
-    const int error = writeNewFile(copy, text, O_EXCL);
+    return copy;
+  };
+  // One copy of each damaged content, however many saves it takes to replace it.
+  for (int n = 1; n <= kMostCopies; ++n) {
+    const SettingsFileRead kept = readSettingsFile(copyName(n));
+    if (kept.status == SettingsFileRead::Status::Read && kept.text == text)
+      return {copyName(n), {}, true};
+  }
+  for (int n = 1; n <= kMostCopies; ++n) {
+    const int error = writeNewFile(copyName(n), text);
     if (error == 0) {
       syncFolder(path.parent_path());
-      return {copy, {}};
+      return {copyName(n), {}, false};
     }
-    if (error != EEXIST) return {std::nullopt, systemError(error)};
+    if (error != EEXIST) return {std::nullopt, systemError(error), false};
   }
-  return {std::nullopt, "there are already " + std::to_string(kMostCopies) + " copies"};
+  return {std::nullopt, "there are already " + std::to_string(kMostCopies) + " copies", false};
 }
 
 void removeStaleTemporaries(const std::filesystem::path& path) {

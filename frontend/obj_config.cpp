@@ -29,9 +29,9 @@ void ObjConfig::create() {
   resetHelp();
   {
     auto ini = rt().ini().open();
-    musica = static_cast<int>(ini.read("music", 0));
-    idioma = normalisedIdioma(ini.read("idioma", 1));
-    som = static_cast<int>(ini.read("som", 1));
+    musica = ini.readInt("music", 0);
+    idioma = normalisedIdioma(ini.readInt("idioma", 1));
+    som = ini.readInt("som", 1);
   }
   chooseLanguage();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include "common/language.h"
@@ -15,13 +16,23 @@ void writeCounters(engine::IniStore::Session& ini, const ObjSelectFases& screen)
   for (const League& l : kLeagues) ini.write(l.counter, screen.counter(l.number));
 }
 
+// The screen changes neither the score nor the frontier: what another copy of
+// the game or a hand edit put in the file since the screen read it stays.
+void writeProgress(engine::IniStore::Session& ini, ObjSelectFases& screen, bool withRank) {
+  screen.currentFase = std::max(ini.readInt("currentFase", screen.currentFase), screen.currentFase);
+  ini.write("currentFase", screen.currentFase);
+  if (!withRank) return;
+  screen.rank = ini.readInt("rank", screen.rank);
+  ini.write("rank", screen.rank);
+}
+
 }  // namespace
 
 void ObjSelectFases::loadProgress() {
   auto ini = rt().ini().open();
   choice = nearestLeague(ini.readInt("choice", 1));
   for (const League& l : kLeagues) counter(l.number) = nearestStage(ini.readInt(l.counter, 1));
-  idioma = normalisedIdioma(ini.read("idioma", 1));
+  idioma = normalisedIdioma(ini.readInt("idioma", 1));
   som = ini.readInt("som", 1);
   gamb = ini.readInt("gamb", kCommandNone);
   currentFase = ini.readInt("currentFase", 1);
@@ -41,8 +52,7 @@ void ObjSelectFases::leavingSave() {
   auto ini = rt().ini().open();
   ini.write("choice", choice);
   writeCounters(ini, *this);
-  ini.write("rank", rank);
-  ini.write("currentFase", currentFase);
+  writeProgress(ini, *this, true);
 }
 
 void ObjSelectFases::entrySave(std::optional<int> league) {
@@ -50,7 +60,7 @@ void ObjSelectFases::entrySave(std::optional<int> league) {
   ini.write("choice", choice);
   if (league) ini.write("fase", counter(*league));
   writeCounters(ini, *this);
-  ini.write("currentFase", currentFase);
+  writeProgress(ini, *this, false);
 }
 
 // A won race stored the next stage with the command; entering it needs no

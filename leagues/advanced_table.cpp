@@ -9,9 +9,10 @@ namespace {
 using A = Attribute;
 using common::kDown, common::kLeft, common::kRight, common::kUp;
 
+using namespace devices::ops;
+
 constexpr int kRacers = 8;
-constexpr int kNoIntelligence = 4;  // speed, luck, focus, attraction and caution
-constexpr int kWithIntelligence = 5;
+// Intelligence plays from stage 7.
 
 StageTable stage1() {
   return {.draws = {kRacers,
@@ -25,7 +26,7 @@ StageTable stage1() {
           .respawn = respawnAt(1232, 137, kDown),
           .elbows = {{4, 2, Turn::Up}},
           .teleportHeading = kDown,
-          .rules = raceRules(kNoIntelligence, kLeft, 1, 15),
+          .rules = race(kCautionLevel, kLeft).pool(15),
           .picture = "spr_Adv_Lab_01"};
 }
 
@@ -40,7 +41,7 @@ StageTable stage2() {
                                })}},
           .respawn = respawnAt(64, 1098, kDown),
           .teleportHeading = kLeft,
-          .rules = raceRules(kNoIntelligence, kUp, 1),
+          .rules = race(kCautionLevel, kUp),
           .picture = "spr_Adv_Lab_02"};
 }
 
@@ -55,24 +56,41 @@ StageTable stage3() {
           .respawn = respawnAt(944, 1028, kLeft),
           .elbows = {{kDown, kRight, Turn::Up}, {kDown, kLeft, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = raceRules(kNoIntelligence, kUp, 1),
+          .rules = race(kCautionLevel, kUp),
           .picture = "spr_Adv_Lab_03"};
 }
 
 // Stages 4 and 5 share their maze, draws and devices.
-StageTable stage4or5(int vencedor, int pool) {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8), range(A::Luck, 4, 6),
-                     tierTable({A::Focus, A::Caution},
-                               {
-                                   {{atMost(A::Speed, 6)}, {{6, 10}, {6, 9}}},
-                                   {{}, {{5, 8}, {5, 8}}},
-                               }),
-                     range(A::Attraction, 5, 10)}},
-          .respawn = respawnAt(674, 112, kDown),
-          .elbows = {{kUp, kLeft, Turn::Down}, {kUp, kRight, Turn::Up}},
+StageDraws maze45Draws() {
+  return {kRacers,
+          {range(A::Speed, 5, 8), range(A::Luck, 4, 6),
+           tierTable({A::Focus, A::Caution},
+                     {
+                         {{atMost(A::Speed, 6)}, {{6, 10}, {6, 9}}},
+                         {{}, {{5, 8}, {5, 8}}},
+                     }),
+           range(A::Attraction, 5, 10)}};
+}
+constexpr RespawnPoint kMaze45Respawn = respawnAt(674, 112, kDown);
+std::vector<ElbowRow> maze45Elbows() {
+  return {{kUp, kLeft, Turn::Down}, {kUp, kRight, Turn::Up}};
+}
+
+StageTable stage4() {
+  return {.draws = maze45Draws(),
+          .respawn = kMaze45Respawn,
+          .elbows = maze45Elbows(),
           .teleportHeading = kLeft,
-          .rules = raceRules(kNoIntelligence, kDown, vencedor, pool),
+          .rules = race(kCautionLevel, kDown).pool(25),
+          .picture = "spr_Adv_Lab_04_05"};
+}
+
+StageTable stage5() {
+  return {.draws = maze45Draws(),
+          .respawn = kMaze45Respawn,
+          .elbows = maze45Elbows(),
+          .teleportHeading = kLeft,
+          .rules = race(kCautionLevel, kDown).lastArrivalWins().pool(35),
           .picture = "spr_Adv_Lab_04_05"};
 }
 
@@ -87,7 +105,7 @@ StageTable stage6() {
           .respawn = respawnAt(812, 1228, kUp),
           .elbows = {{kDown, kUp, Turn::Up}},
           .teleportHeading = kRight,
-          .rules = raceRules(kNoIntelligence, kUp, 1),
+          .rules = race(kCautionLevel, kUp),
           .picture = "spr_Adv_Lab_06"};
 }
 
@@ -103,29 +121,48 @@ StageTable stage7() {
           .respawn = RespawnPoint{250, 1760, kUp, 244, 1700},
           .elbows = {{kDown, kRight, Turn::Up}},
           .teleportHeading = kUp,
-          .rules = raceRules(kWithIntelligence, kUp, 1),
+          .rules = race(kIntelligenceLevel, kUp),
           .popUp = advancedPopUp(7),
           .picture = "spr_Adv_Lab_07"};
 }
 
 // Stages 8 and 9 share their maze, draws and devices; the luck drawn in the
 // speed tier picks a sub-tier.
-StageTable stage8or9(int pool) {
-  const Step slow{tierTable({A::Caution, A::Intelligence},
-                            {{{atLeast(A::Luck, 8)}, {{3, 7}, {2, 3}}}, {{}, {{5, 10}, {2, 5}}}})};
-  const Step fast{tierTable({A::Intelligence}, {{{atMost(A::Luck, 5)}, {{3, 4}}}, {{}, {{1, 5}}}})};
-  return {
-      .draws = {kRacers,
-                {range(A::Speed, 6, 8),
-                 chain({when(is(A::Speed, 6), {range(A::Luck, 5, 10), range(A::Focus, 6, 10),
-                                               range(A::Attraction, 5, 7), slow}),
-                        otherwise({range(A::Luck, 4, 6), range(A::Focus, 3, 6),
-                                   range(A::Attraction, 5, 10), range(A::Caution, 4, 8), fast})})}},
-      .respawn = respawnAt(846, 1657, kUp),
-      .elbows = {{kDown, kLeft, Turn::Up}},
-      .teleportHeading = kRight,
-      .rules = raceRules(kWithIntelligence, kUp, 1, pool),
-      .picture = "spr_Adv_Lab_08_09"};
+StageDraws maze89Draws() {
+  const Step slow{
+      tierTable({A::Caution, A::Intelligence}, {
+                                                   {{atLeast(A::Luck, 8)}, {{3, 7}, {2, 3}}},
+                                                   {{}, {{5, 10}, {2, 5}}},
+                                               })};
+  const Step fast{tierTable({A::Intelligence}, {
+                                                   {{atMost(A::Luck, 5)}, {{3, 4}}},
+                                                   {{}, {{1, 5}}},
+                                               })};
+  return {kRacers,
+          {range(A::Speed, 6, 8),
+           tierTable({A::Luck, A::Focus, A::Attraction},
+                     {
+                         {{is(A::Speed, 6)}, {{5, 10}, {6, 10}, {5, 7}}, {slow}},
+                         {{}, {{4, 6}, {3, 6}, {5, 10}}, {range(A::Caution, 4, 8), fast}},
+                     })}};
+}
+
+StageTable stage8() {
+  return {.draws = maze89Draws(),
+          .respawn = respawnAt(846, 1657, kUp),
+          .elbows = {{kDown, kLeft, Turn::Up}},
+          .teleportHeading = kRight,
+          .rules = race(kIntelligenceLevel, kUp),
+          .picture = "spr_Adv_Lab_08_09"};
+}
+
+StageTable stage9() {
+  return {.draws = maze89Draws(),
+          .respawn = respawnAt(846, 1657, kUp),
+          .elbows = {{kDown, kLeft, Turn::Up}},
+          .teleportHeading = kRight,
+          .rules = race(kIntelligenceLevel, kUp).pool(25),
+          .picture = "spr_Adv_Lab_08_09"};
 }
 
 StageTable stage10() {
@@ -141,14 +178,21 @@ StageTable stage10() {
           .respawn = respawnAt(417, 959, kRight),
           .elbows = {{kDown, kUp, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = raceRules(kWithIntelligence, kUp, 1, 20),
-          .picture = "spr_Adv_Lab_10"};
+          .rules = race(kIntelligenceLevel, kUp).pool(20),
+          .picture = "spr_Adv_Lab_10",
+          .boxes = {box(1, {{A::Luck, addBelow(2, 9, 10)}, {A::Caution, addBelow(2, 9, 10)}}),
+                    box(2, {{A::Luck, subAbove(3, 3, 1)},
+                            {A::Caution, addBelow(1, 10)},
+                            {A::Intelligence, addBelow(1, 5)}}),
+                    box(3, {{A::Speed, subAbove(2, 2, 1)},
+                            {A::Luck, addBelow(1, 10)},
+                            {A::Focus, subAbove(2, 2, 1)}})}};
 }
 
 LeagueTable build() {
   return {.number = kAdvancedLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4or5(1, 25), stage4or5(8, 35), stage6(),
-                     stage7(), stage8or9(0), stage8or9(25), stage10()},
+          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
+                     stage9(), stage10()},
           .limitPass = true};
 }
 

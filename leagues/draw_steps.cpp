@@ -1,6 +1,7 @@
 #include "leagues/draw_steps.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace leagues {
 namespace {
@@ -30,6 +31,12 @@ struct Drawing {
 
 void run(const Steps& steps, Drawing& d);
 
+// Entry 1 is the first of the step's list.
+void putEntry(const Step& s, int entry, RacerDraw& racer) {
+  const std::vector<int>& values = s.entries[entry - 1];
+  for (std::size_t i = 0; i < s.columns.size(); ++i) racer.put(s.columns[i], values[i]);
+}
+
 void run(const Step& s, Drawing& d) {
   switch (s.kind) {
     case Step::Kind::Range:
@@ -44,14 +51,17 @@ void run(const Step& s, Drawing& d) {
       d.racer.put(s.attribute, v);
       break;
     }
+    case Step::Kind::Pick:
+      putEntry(s, d.dice.roll(1, static_cast<int>(s.entries.size())), d.racer);
+      break;
     case Step::Kind::Rotation:
-      d.racer.put(s.attribute, s.entries[rotationEntry(d.colourIndex, d.rotationDraw) - 1]);
+      putEntry(s, rotationEntry(d.colourIndex, d.rotationDraw), d.racer);
       break;
     case Step::Kind::Chain:
       for (const Tier& t : s.tiers) {
         const bool holds =
             t.anyOf.empty() || std::any_of(t.anyOf.begin(), t.anyOf.end(),
-                                           [&](const Test& x) { return x.holds(d.racer); });
+                                           [&](const Condition& c) { return c.holds(d.racer); });
         if (holds) {
           run(t.steps, d);
           break;
@@ -71,6 +81,17 @@ Step ofKind(Step::Kind kind, Attribute a, int lo, int hi = 0) {
   s.attribute = a;
   s.lo = lo;
   s.hi = hi;
+  return s;
+}
+
+// An entry of the wrong width is a typing slip in a table.
+Step withEntries(Step::Kind kind, std::initializer_list<Attribute> columns, Entries entries) {
+  Step s = ofKind(kind, *columns.begin(), 0);
+  s.columns.assign(columns.begin(), columns.end());
+  for (const std::vector<int>& e : entries) {
+    if (e.size() != columns.size()) throw std::logic_error("a list entry of the wrong width");
+    s.entries.push_back(e);
+  }
   return s;
 }
 
@@ -130,8 +151,19 @@ Step derived(Attribute a, int base, std::initializer_list<Attribute> minus) {
 
 Step rotation(Attribute a, std::array<int, kRotationEntries> entries) {
   Step s = ofKind(Step::Kind::Rotation, a, 0);
-  s.entries.assign(entries.begin(), entries.end());
+  s.columns = {a};
+  for (int e : entries) s.entries.push_back({e});
   return s;
+}
+
+Step rotation(std::initializer_list<Attribute> columns, Entries entries) {
+  if (entries.size() != kRotationEntries) throw std::logic_error("a rotation has four entries");
+  return withEntries(Step::Kind::Rotation, columns, entries);
+}
+
+Step pick(std::initializer_list<Attribute> columns, Entries entries) {
+  if (entries.size() == 0) throw std::logic_error("a pick from an empty list");
+  return withEntries(Step::Kind::Pick, columns, entries);
 }
 
 Step chain(std::initializer_list<Tier> tiers) {
@@ -153,8 +185,18 @@ Test below(Attribute a, int v) {
   return {a, Compare::Below, v};
 }
 
-Tier when(Test t, Steps steps) {
-  return {{t}, std::move(steps)};
+bool Condition::holds(const RacerDraw& racer) const {
+  return std::all_of(allOf.begin(), allOf.end(), [&](const Test& t) { return t.holds(racer); });
+}
+
+Condition both(Test t, Test u) {
+  Condition c(t);
+  c.allOf.push_back(u);
+  return c;
+}
+
+Tier when(Condition c, Steps steps) {
+  return {{std::move(c)}, std::move(steps)};
 }
 Tier whenEither(Test t, Test u, Steps steps) {
   return {{t, u}, std::move(steps)};
@@ -173,11 +215,28 @@ const Steps& StageDraws::stepsOf(int colourIndex) const {
 std::vector<RacerDraw> drawStage(const StageDraws& stage, Dice& dice) {
   const int r = needsRotation(stage) ? drawRotation(dice) : 0;
   std::vector<RacerDraw> racers(static_cast<std::size_t>(std::max(stage.racers, 0)));
+  std::size_t first = 0;  // the steps each racer still has to make
+  if (stage.firstStepsFirst) {
+    for (int k = 1; k <= stage.racers; ++k) {
+      Drawing d{racers[k - 1], k, r, dice};
+      const Steps& steps = stage.stepsOf(k);
+      if (!steps.empty()) run(steps.front(), d);
+    }
+    first = 1;
+  }
   for (int k = 1; k <= stage.racers; ++k) {
     Drawing d{racers[k - 1], k, r, dice};
-    run(stage.stepsOf(k), d);
+    const Steps& steps = stage.stepsOf(k);
+    for (std::size_t i = first; i < steps.size(); ++i) run(steps[i], d);
   }
   return racers;
+}
+
+bool drawnAlike(const std::vector<RacerDraw>& racers) {
+  for (std::size_t a = 0; a < racers.size(); ++a)
+    for (std::size_t b = a + 1; b < racers.size(); ++b)
+      if (racers[a] == racers[b]) return true;
+  return false;
 }
 
 }  // namespace leagues

@@ -9,8 +9,11 @@ namespace {
 using A = Attribute;
 using common::kDown, common::kLeft, common::kRight, common::kUp;
 
+using namespace devices::ops;
+
 constexpr int kRacers = 8;
-constexpr int kLevel = 5;  // every attribute, intelligence included
+// Every stage plays every attribute, intelligence included.
+constexpr int kLevel = kIntelligenceLevel;
 
 StageTable stage1() {
   return {.draws = {kRacers,
@@ -26,7 +29,7 @@ StageTable stage1() {
           .respawn = respawnAt(679, 1068, kUp),
           .elbows = {{kDown, kLeft, Turn::Down}},
           .teleportHeading = kLeft,
-          .rules = raceRules(kLevel, kUp, 1),
+          .rules = race(kLevel, kUp),
           .picture = "spr_Ext_Lab_01"};
 }
 
@@ -44,8 +47,10 @@ StageTable stage2() {
       .respawn = respawnAt(1009, 129, kDown),
       .elbows = {{kUp, kLeft, Turn::Down}},
       .teleportHeading = kRight,
-      .rules = raceRules(kLevel, kDown, 1, 15),
-      .picture = "spr_Ext_Lab_02"};
+      .rules = race(kLevel, kDown).pool(15),
+      .picture = "spr_Ext_Lab_02",
+      .boxes = {box(1, {{A::Attraction, addBelow(3, 8, 10)}}),
+                box(2, {{A::Luck, addBelow(2, 9, 10)}, {A::Caution, addBelow(1, 10)}})}};
 }
 
 StageTable stage3() {
@@ -63,29 +68,44 @@ StageTable stage3() {
           .respawn = RespawnPoint{185, 772, kUp, 179, 767},
           .elbows = {{kLeft, kRight, Turn::Down}, {kLeft, kRight, Turn::Up}},
           .teleportHeading = kDown,
-          .rules = raceRules(kLevel, kRight, 1),
+          .rules = race(kLevel, kRight),
           .picture = "spr_Ext_Lab_03"};
 }
 
 // Stages 4 and 5 share their maze, draws and devices.
-StageTable stage4or5(int vencedor, int pool) {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 9),
-                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
-                               {
-                                   {{is(A::Speed, 6)}, {{6, 9}, {6, 10}, {3, 5}, {6, 8}}},
-                                   {{is(A::Speed, 7)}, {{5, 8}, {5, 10}, {4, 8}, {5, 7}}},
-                                   {{is(A::Speed, 8)}, {{4, 6}, {4, 8}, {5, 10}, {5, 6}}},
-                                   {{is(A::Speed, 9)}, {{3, 5}, {4, 7}, {6, 10}, {4, 6}}},
-                               }),
-                     tierTable(
-                         {A::Intelligence},
-                         {{{below(A::Luck, 6), below(A::Caution, 6)}, {{3, 4}}}, {{}, {{1, 5}}}})}},
+StageDraws maze45Draws() {
+  return {kRacers,
+          {range(A::Speed, 6, 9),
+           tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                     {
+                         {{is(A::Speed, 6)}, {{6, 9}, {6, 10}, {3, 5}, {6, 8}}},
+                         {{is(A::Speed, 7)}, {{5, 8}, {5, 10}, {4, 8}, {5, 7}}},
+                         {{is(A::Speed, 8)}, {{4, 6}, {4, 8}, {5, 10}, {5, 6}}},
+                         {{is(A::Speed, 9)}, {{3, 5}, {4, 7}, {6, 10}, {4, 6}}},
+                     }),
+           tierTable({A::Intelligence},
+                     {{{below(A::Luck, 6), below(A::Caution, 6)}, {{3, 4}}}, {{}, {{1, 5}}}})}};
+}
+
+StageTable stage4() {
+  return {.draws = maze45Draws(),
           .respawn = respawnAt(726, 465, kRight),
           .elbows = {{kLeft, kDown, Turn::Up}},
           .teleportHeading = kUp,
-          .rules = raceRules(kLevel, kRight, vencedor, pool),
-          .picture = "spr_Ext_Lab_04_05"};
+          .rules = race(kLevel, kRight).pool(25),
+          .picture = "spr_Ext_Lab_04_05",
+          .boxes = {everyBox({{A::Caution, set(10)}})}};
+}
+
+StageTable stage5() {
+  return {
+      .draws = maze45Draws(),
+      .respawn = respawnAt(726, 465, kRight),
+      .elbows = {{kLeft, kDown, Turn::Up}},
+      .teleportHeading = kUp,
+      .rules = race(kLevel, kRight).lastArrivalWins().pool(35),
+      .picture = "spr_Ext_Lab_04_05",
+      .boxes = {everyBox({{A::Speed, set(6)}, {A::Caution, set(10)}, {A::Intelligence, set(5)}})}};
 }
 
 StageTable stage6() {
@@ -100,8 +120,14 @@ StageTable stage6() {
           .respawn = respawnAt(104, 836, kRight),
           .elbows = {{kLeft, kRight, Turn::Up}, {kLeft, kRight, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = raceRules(kLevel, kRight, 1),
-          .picture = "spr_Ext_Lab_06"};
+          .rules = race(kLevel, kRight),
+          .picture = "spr_Ext_Lab_06",
+          .boxes = {box(1, {{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(1, 10)}}),
+                    box(2, {{A::Focus, addBelow(1, 10)}, {A::Caution, subAbove(1, 1)}}),
+                    box(3, {{A::Luck, addBelow(1, 10)}, {A::Caution, addBelow(1, 10)}}),
+                    box(4, {{A::Luck, addBelow(1, 10)}, {A::Caution, addBelow(1, 10)}}),
+                    box(5, {{A::Focus, addBelow(1, 10)}, {A::Caution, subAbove(1, 1)}}),
+                    box(6, {{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(1, 10)}})}};
 }
 
 // Stage 7: the red racer's speed-9 tier is its own.
@@ -126,8 +152,9 @@ StageTable stage7() {
           .respawn = respawnAt(746, 528, kRight),
           .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = raceRules(kLevel, kRight, 1),
-          .picture = "spr_Ext_Lab_07"};
+          .rules = race(kLevel, kRight),
+          .picture = "spr_Ext_Lab_07",
+          .boxes = {everyBox({{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(2, 9, 10)}})}};
 }
 
 StageTable stage8() {
@@ -142,30 +169,48 @@ StageTable stage8() {
           .respawn = respawnAt(1283, 257, kLeft),
           .elbows = {{kRight, kUp, Turn::Up}, {kUp, kRight, Turn::Down}},
           .teleportHeading = kDown,
-          .rules = raceRules(kLevel, kLeft, 1, 20),
+          .rules = race(kLevel, kLeft).pool(20),
           .picture = "spr_Ext_Lab_08"};
 }
 
-// Stages 9 and 10 share their maze, draws and devices.
-StageTable stage9or10(int vencedor, int pool) {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 7),
-                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
-                               {
-                                   {{is(A::Speed, 5)}, {{6, 8}, {7, 9}, {1, 8}, {3, 5}, {1, 5}}},
-                                   {{is(A::Speed, 6)}, {{5, 8}, {6, 8}, {3, 8}, {3, 6}, {1, 4}}},
-                                   {{is(A::Speed, 7)}, {{5, 7}, {5, 7}, {6, 8}, {3, 8}, {2, 5}}},
-                               })}},
+// Stages 9 and 10 share their maze, draws, devices and boxes.
+StageDraws maze910Draws() {
+  return {kRacers,
+          {range(A::Speed, 5, 7),
+           tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
+                     {
+                         {{is(A::Speed, 5)}, {{6, 8}, {7, 9}, {1, 8}, {3, 5}, {1, 5}}},
+                         {{is(A::Speed, 6)}, {{5, 8}, {6, 8}, {3, 8}, {3, 6}, {1, 4}}},
+                         {{is(A::Speed, 7)}, {{5, 7}, {5, 7}, {6, 8}, {3, 8}, {2, 5}}},
+                     })}};
+}
+std::vector<devices::BoxRow> maze910Boxes() {
+  return {box(1, {{A::Luck, subAbove(2, 2, 1)}, {A::Intelligence, addBelow(1, 5)}}),
+          box(2, {{A::Luck, addBelow(3, 8, 10)}, {A::Caution, subAbove(3, 3, 1)}})};
+}
+
+StageTable stage9() {
+  return {.draws = maze910Draws(),
           .respawn = respawnAt(43, 252, kDown),
           .teleportHeading = kLeft,
-          .rules = raceRules(kLevel, kDown, vencedor, pool),
-          .picture = "spr_Ext_Lab_09_10"};
+          .rules = race(kLevel, kDown).pool(22),
+          .picture = "spr_Ext_Lab_09_10",
+          .boxes = maze910Boxes()};
+}
+
+StageTable stage10() {
+  return {.draws = maze910Draws(),
+          .respawn = respawnAt(43, 252, kDown),
+          .teleportHeading = kLeft,
+          .rules = race(kLevel, kDown).lastArrivalWins().pool(40),
+          .picture = "spr_Ext_Lab_09_10",
+          .boxes = maze910Boxes()};
 }
 
 LeagueTable build() {
   return {.number = kExtremeLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4or5(1, 25), stage4or5(8, 35), stage6(),
-                     stage7(), stage8(), stage9or10(1, 22), stage9or10(8, 40)},
+          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
+                     stage9(), stage10()},
           .limitPass = true};
 }
 

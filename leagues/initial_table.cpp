@@ -1,111 +1,130 @@
 #include "leagues/initial_table.h"
 
-#include <array>
-#include <span>
-
 #include "common/heading.h"
+#include "leagues/stage_builders.h"
 
 namespace leagues {
 namespace {
 
-using Pairs = std::span<const SpeedLuck>;
+using A = Attribute;
+using common::kDown, common::kLeft, common::kRight, common::kUp;
 
-constexpr std::array<SpeedLuck, 2> kStage1{{{2, 7}, {8, 1}}};
-constexpr std::array<SpeedLuck, 3> kStage2{{{3, 6}, {4, 4}, {5, 2}}};
-constexpr std::array<SpeedLuck, 3> kStage3{{{4, 8}, {5, 6}, {6, 3}}};
-constexpr std::array<SpeedLuck, 4> kSlowAndLucky{{{3, 8}, {4, 6}, {5, 4}, {6, 2}}};
-constexpr std::array<SpeedLuck, 4> kStage6{{{3, 7}, {4, 6}, {5, 5}, {6, 4}}};
-constexpr std::array<SpeedLuck, 4> kFast{{{5, 8}, {6, 7}, {8, 6}, {9, 5}}};
+constexpr int kRed = 1, kBlue = 2;
 
-// Stage 10: a speed tier, then the luck that goes with it.
-constexpr int kTierSpeedLo = 5, kTierSpeedHi = 9;
-constexpr std::array<TierRange, 5> kLuckBySpeed{{
-    {5, 5, 8, 10},
-    {6, 6, 7, 9},
-    {7, 7, 5, 7},
-    {8, 8, 4, 6},
-    {9, 9, 4, 5},
-}};
-
-constexpr std::array<int, 11> kDir{
-    0,           common::kUp, common::kUp,   common::kRight, common::kDown, common::kUp,
-    common::kUp, common::kUp, common::kDown, common::kLeft,  common::kRight};
-
-constexpr std::array<std::string_view, 11> kPictures{
-    "",
-    "spr_Ini_Lab_01",
-    "spr_Ini_Lab_02",
-    "spr_Ini_Lab_03",
-    "spr_Ini_Lab_04",
-    "spr_Ini_Lab_05",
-    "spr_Ini_Lab_06",
-    "spr_Ini_Lab_07",
-    "spr_Ini_Lab_08",
-    "spr_Ini_Lab_09",
-    "spr_Ini_Lab_10",
-};
-
-InitialDraw listPicks(Dice& dice, Pairs list) {
-  const int red = drawListPick(dice, list.size());
-  const int blue = drawListPick(dice, list.size());
-  return {{list[red - 1], list[blue - 1]}, red == blue};
+// Every stage gives its racers a speed and a luck, as one entry of a list.
+Step speedAndLuckPick(Entries pairs) {
+  return pick({A::Speed, A::Luck}, pairs);
+}
+Step speedAndLuckRotation(Entries pairs) {
+  return rotation({A::Speed, A::Luck}, pairs);
 }
 
-InitialDraw rotation(Dice& dice, Pairs list) {
-  const int r = drawRotation(dice);
-  InitialDraw out;
-  for (int k = 1; k <= kRotationEntries; ++k) out.racers.push_back(list[rotationEntry(k, r) - 1]);
-  return out;
+StageTable stage1() {
+  return {.draws = {2,
+                    {},
+                    {{kRed, {fixed(A::Speed, 2), fixed(A::Luck, 7)}},
+                     {kBlue, {fixed(A::Speed, 8), fixed(A::Luck, 1)}}}},
+          .rules = race(kLuckLevel, kUp),
+          .popUp = initialPopUp(1),
+          .picture = "spr_Ini_Lab_01"};
 }
 
-InitialDraw speedTiers(Dice& dice) {
-  InitialDraw out;
-  for (int k = 1; k <= 8; ++k) out.racers.push_back({dice.roll(kTierSpeedLo, kTierSpeedHi), 0});
-  for (SpeedLuck& racer : out.racers) racer.luck = drawInTier(dice, kLuckBySpeed, racer.speed);
-  return out;
+StageTable stage2() {
+  return {.draws = {.racers = 2,
+                    .each = {speedAndLuckPick({{3, 6}, {4, 4}, {5, 2}})},
+                    .distinct = true},
+          .rules = race(kLuckLevel, kUp),
+          .popUp = initialPopUp(2),
+          .picture = "spr_Ini_Lab_02"};
+}
+
+// Equal picks stand here.
+StageTable stage3() {
+  return {.draws = {2, {speedAndLuckPick({{4, 8}, {5, 6}, {6, 3}})}},
+          .rules = race(kLuckLevel, kRight),
+          .popUp = initialPopUp(3),
+          .picture = "spr_Ini_Lab_03"};
+}
+
+// Stages 4, 5 and 7 rotate the same four pairs, slow and lucky to fast and
+// unlucky; stages 8 and 9 four fast pairs.
+StageDraws slowAndLucky() {
+  return {4, {speedAndLuckRotation({{3, 8}, {4, 6}, {5, 4}, {6, 2}})}};
+}
+StageDraws fast() {
+  return {4, {speedAndLuckRotation({{5, 8}, {6, 7}, {8, 6}, {9, 5}})}};
+}
+
+StageTable stage4() {
+  return {.draws = slowAndLucky(),
+          .rules = race(kLuckLevel, kDown),
+          .popUp = initialPopUp(4),
+          .picture = "spr_Ini_Lab_04"};
+}
+
+StageTable stage5() {
+  return {.draws = slowAndLucky(),
+          .rules = race(kLuckLevel, kUp),
+          .popUp = initialPopUp(5),
+          .picture = "spr_Ini_Lab_05"};
+}
+
+StageTable stage6() {
+  return {.draws = {4, {speedAndLuckRotation({{3, 7}, {4, 6}, {5, 5}, {6, 4}})}},
+          .rules = race(kLuckLevel, kUp),
+          .popUp = initialPopUp(6),
+          .picture = "spr_Ini_Lab_06"};
+}
+
+StageTable stage7() {
+  return {.draws = slowAndLucky(),
+          .rules = race(kLuckLevel, kUp),
+          .popUp = initialPopUp(7),
+          .picture = "spr_Ini_Lab_07"};
+}
+
+StageTable stage8() {
+  return {.draws = fast(),
+          .rules = race(kLuckLevel, kDown),
+          .popUp = initialPopUp(8),
+          .picture = "spr_Ini_Lab_08"};
+}
+
+StageTable stage9() {
+  return {.draws = fast(),
+          .rules = race(kLuckLevel, kLeft),
+          .popUp = initialPopUp(9),
+          .picture = "spr_Ini_Lab_09"};
+}
+
+// Every racer's speed is drawn, RED's to WHITE's, before any racer's luck.
+StageTable stage10() {
+  return {.draws = {.racers = 8,
+                    .each = {range(A::Speed, 5, 9), tierTable({A::Luck},
+                                                              {
+                                                                  {{is(A::Speed, 5)}, {{8, 10}}},
+                                                                  {{is(A::Speed, 6)}, {{7, 9}}},
+                                                                  {{is(A::Speed, 7)}, {{5, 7}}},
+                                                                  {{is(A::Speed, 8)}, {{4, 6}}},
+                                                                  {{is(A::Speed, 9)}, {{4, 5}}},
+                                                              })},
+                    .firstStepsFirst = true},
+          .rules = race(kLuckLevel, kRight),
+          .popUp = initialPopUp(10),
+          .picture = "spr_Ini_Lab_10"};
+}
+
+LeagueTable build() {
+  return {.number = kInitialLeague,
+          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
+                     stage9(), stage10()}};
 }
 
 }  // namespace
 
-int initialRacerCount(int stage) {
-  if (!isStage(stage)) return 0;
-  return stage <= 3 ? 2 : stage <= 9 ? 4 : 8;
-}
-
-InitialDraw drawInitialStage(int stage, Dice& dice) {
-  switch (stage) {
-    case 1:
-      return {{kStage1.begin(), kStage1.end()}};
-    case 2:
-      return listPicks(dice, kStage2);
-    case 3: {
-      InitialDraw d = listPicks(dice, kStage3);
-      d.redraw = false;  // equal picks stand in stage 3
-      return d;
-    }
-    case 4:
-    case 5:
-    case 7:
-      return rotation(dice, kSlowAndLucky);
-    case 6:
-      return rotation(dice, kStage6);
-    case 8:
-    case 9:
-      return rotation(dice, kFast);
-    case 10:
-      return speedTiers(dice);
-    default:
-      return {};
-  }
-}
-
-StageRules initialRules(int stage) {
-  if (!isStage(stage)) return {};
-  return {.complex = 1, .dir = kDir[stage], .vencedor = 1};
-}
-
-std::string_view initialMazePicture(int stage) {
-  return isStage(stage) ? kPictures[stage] : "";
+const LeagueTable& initialTable() {
+  static const LeagueTable table = build();
+  return table;
 }
 
 }  // namespace leagues

@@ -1,6 +1,7 @@
 #include "leagues/league_object.h"
 
 #include "common/colours.h"
+#include "common/learning.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "leagues/draw_kinds.h"
@@ -23,25 +24,6 @@ class RuntimeDice : public Dice {
  private:
   engine::Random& random_;
 };
-
-// Failures a racer may take before an attribute improves, by intelligence;
-// 0 for a racer without intelligence, whose threshold is left alone.
-int learningLimit(int intelligence) {
-  switch (intelligence) {
-    case 1:
-      return 10;
-    case 2:
-      return 8;
-    case 3:
-      return 6;
-    case 4:
-      return 4;
-    case 5:
-      return 3;
-    default:
-      return 0;
-  }
-}
 
 }  // namespace
 
@@ -85,7 +67,7 @@ void LeagueObject::attributePass(Dice& dice) {
 
 void LeagueObject::limitPass() {
   for (const common::Colour& c : common::kColours) {
-    const int limit = learningLimit(static_cast<int>(racer(c.index).get("manInt")));
+    const int limit = common::learningLimit(racer(c.index).get("manInt"));
     if (limit > 0) racer(c.index).set("limit", limit);
   }
 }

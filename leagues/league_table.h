@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devices/box_effects.h"
 #include "leagues/draw_steps.h"
 #include "leagues/pop_up.h"
 #include "leagues/stage_rules.h"
@@ -28,15 +29,22 @@ struct ElbowRow {
 };
 
 // Everything one stage of a league is: its racers' draws, the settings of its
-// devices, its race rules, its pop-up and its maze picture.
+// devices, its race rules, its pop-up, its maze picture and what its boxes do.
 struct StageTable {
-  StageDraws draws;
-  std::optional<RespawnPoint> respawn;  // written on every road crossing
-  std::vector<ElbowRow> elbows = {};    // row k for elbow number k, from 1
-  int teleportHeading = 0;              // 0: the stage writes none
-  StageRules rules;
+  StageDraws draws = {};
+  std::optional<RespawnPoint> respawn = {};  // written on every road crossing
+  std::vector<ElbowRow> elbows = {};         // row k for elbow number k, from 1
+  int teleportHeading = 0;                   // 0: the stage writes none
+  StageRules rules = {};
   const PopUp* popUp = nullptr;
-  std::string_view picture;
+  std::string_view picture = {};
+  // Numbered rows for boxes 1 to n, or one row for every box; the boxes read
+  // them, the league object writes nothing to them.
+  std::vector<devices::BoxRow> boxes = {};
+
+  // The row of box number `box`: the stage's every-box row or the row of that
+  // number; nullptr when there is none.
+  const devices::BoxRow* boxRow(int box) const;
 };
 
 // A league written as data: its number and its ten stages.

@@ -11,8 +11,11 @@ namespace {
 using A = Attribute;
 using common::kDown, common::kLeft, common::kRight, common::kUp;
 
+using namespace devices::ops;
+
 constexpr int kRacers = 8;
-constexpr int kLevel = 5;  // every attribute, intelligence included
+// Every stage plays every attribute, intelligence included.
+constexpr int kLevel = kIntelligenceLevel;
 
 // The columns of the tiers that leave intelligence to one range for every
 // speed, and of those that hold it.
@@ -35,7 +38,7 @@ StageTable stage1() {
           .respawn = respawnAt(68, 1145, kRight),
           .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kDown, Turn::Up}},
           .teleportHeading = kDown,
-          .rules = raceRules(kLevel, kRight, 1, 25),
+          .rules = race(kLevel, kRight).pool(25),
           .picture = "spr_Leg_Lab_01"};
 }
 
@@ -51,8 +54,14 @@ StageTable stage2() {
                      range(A::Intelligence, 1, 5)}},
           .respawn = respawnAt(249, 708, kLeft),
           .teleportHeading = kDown,
-          .rules = raceRules(kLevel, kRight, 1, 20),
-          .picture = "spr_Leg_Lab_02"};
+          .rules = race(kLevel, kRight).pool(20),
+          .picture = "spr_Leg_Lab_02",
+          .boxes = {box(1, {{A::Speed, addBelow(1, 9)}}),
+                    box(2, {{A::Speed, subAbove(1, 1)}, {A::Luck, addBelow(2, 9, 10)}}),
+                    box(3, {{A::Luck, addBelow(1, 10)}}), box(4, {{A::Luck, subAbove(1, 1)}}),
+                    box(5, {{A::Focus, subAbove(3, 3, 1)}, {A::Intelligence, addBelow(1, 5)}}),
+                    box(6, {{A::Luck, addBelow(1, 10)}, {A::Focus, subAbove(2, 2, 1)}}),
+                    box(7, {{A::Luck, addBelow(2, 9, 10)}, {A::Focus, subAbove(1, 1)}})}};
 }
 
 // No tiers: every racer has luck 10, whatever its speed.
@@ -64,7 +73,7 @@ StageTable stage3() {
           .respawn = respawnAt(509, 108, kDown),
           .elbows = {{kUp, kLeft, Turn::Down}},
           .teleportHeading = kLeft,
-          .rules = raceRules(kLevel, kDown, 8, 43),
+          .rules = race(kLevel, kDown).lastArrivalWins().pool(43),
           .popUp = legendaryPopUp(3),
           .picture = "spr_Leg_Lab_03"};
 }
@@ -80,7 +89,7 @@ StageTable stage4() {
           .respawn = respawnAt(456, 1610, kUp),
           .elbows = {{kDown, kLeft, Turn::Up}, {kDown, kRight, Turn::Up}},
           .teleportHeading = kDown,
-          .rules = raceRules(kLevel, kUp, 1, 30),
+          .rules = race(kLevel, kUp).pool(30),
           .picture = "spr_Leg_Lab_04"};
 }
 
@@ -95,7 +104,7 @@ StageTable stage5() {
           .respawn = respawnAt(1052, 257, kLeft),
           .elbows = {{kUp, kRight, Turn::Up}},
           .teleportHeading = kRight,
-          .rules = raceRules(kLevel, kDown, 1, 25),
+          .rules = race(kLevel, kDown).pool(25),
           .picture = "spr_Leg_Lab_05"};
 }
 
@@ -111,7 +120,7 @@ StageTable stage6() {
           .respawn = respawnAt(532, 952, kRight),
           .elbows = {{kDown, kUp, Turn::Up}},
           .teleportHeading = kLeft,
-          .rules = raceRules(kLevel, kUp, 1, 25),
+          .rules = race(kLevel, kUp).pool(25),
           .picture = "spr_Leg_Lab_06"};
 }
 
@@ -126,7 +135,7 @@ StageTable stage7() {
                      range(A::Intelligence, 4, 5)}},
           .respawn = respawnAt(739, 331, kLeft),
           .elbows = {{kUp, kDown, Turn::Down}, {kUp, kLeft, Turn::Down}},
-          .rules = raceRules(kLevel, kLeft, 8, 25),
+          .rules = race(kLevel, kLeft).lastArrivalWins().pool(25),
           .popUp = legendaryPopUp(7),
           .picture = "spr_Leg_Lab_07"};
 }
@@ -142,9 +151,14 @@ StageTable stage8() {
           .respawn = respawnAt(109, 418, kRight),
           .elbows = {{kUp, kRight, Turn::Up}, {kDown, kRight, Turn::Down}},
           .teleportHeading = kUp,
-          .rules = raceRules(kLevel, kRight, 1, 30),
+          .rules = race(kLevel, kRight).pool(30),
           .popUp = legendaryPopUp(8),
-          .picture = "spr_Leg_Lab_08"};
+          .picture = "spr_Leg_Lab_08",
+          .boxes = {box(1, {{A::Luck, addBelow(1, 10)}, {A::Focus, subAbove(1, 1)}}),
+                    box(2, {{A::Luck, addBelow(2, 9, 10)}, {A::Focus, subAbove(2, 2, 1)}}),
+                    box(3, {{A::Caution, addBelow(1, 10)}, {A::Intelligence, addBelow(1, 5)}}),
+                    box(4, {{A::Speed, addBelow(2, 8, 9)}, {A::Luck, addBelow(1, 10)}}),
+                    box(5, {{A::Speed, subAbove(1, 1)}, {A::Luck, addBelow(2, 9, 10)}})}};
 }
 
 StageTable stage9() {
@@ -158,8 +172,12 @@ StageTable stage9() {
           .respawn = respawnAt(630, 545, kRight),
           .elbows = {{kLeft, kUp, Turn::Up}, {kLeft, kDown, Turn::Down}, {kLeft, kRight, Turn::Up}},
           .teleportHeading = kRight,
-          .rules = raceRules(kLevel, kUp, 1, 27),
-          .picture = "spr_Leg_Lab_09"};
+          .rules = race(kLevel, kUp).pool(27),
+          .picture = "spr_Leg_Lab_09",
+          .boxes = {box(1, {{A::Speed, addBelow(1, 9)}, {A::Luck, addBelow(2, 9, 10)}}),
+                    box(2, {{A::Speed, addBelow(2, 8, 9)},
+                            {A::Luck, subAbove(1, 1)},
+                            {A::Caution, subAbove(2, 2, 1)}})}};
 }
 
 // Luck and focus are fixed by the speed; elbows 1 and 4 share a row, as do
@@ -179,7 +197,7 @@ StageTable stage10() {
                      {kDown, kLeft, Turn::Down},
                      {kDown, kRight, Turn::Up}},
           .teleportHeading = kUp,
-          .rules = raceRules(kLevel, kUp, 1, 25),
+          .rules = race(kLevel, kUp).pool(25),
           .popUp = legendaryPopUp(10),
           .picture = "spr_Leg_Lab_10"};
 }

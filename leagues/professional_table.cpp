@@ -8,41 +8,52 @@ namespace {
 
 using A = Attribute;
 using common::kDown, common::kLeft, common::kRight, common::kUp;
+using namespace devices::ops;
 
-constexpr int kLevel = 4;  // speed, luck, focus, attraction and caution
+// Every stage plays speed, luck, focus, attraction and caution.
 
-StageRules race(int dir, int vencedor = 1, int pool = 0) {
-  return raceRules(kLevel, dir, vencedor, pool);
+// Stages 2 and 3 share their maze and respawn point; their elbows turn
+// differently.
+constexpr RespawnPoint kMaze23Respawn = respawnAt(332, 1487, kUp);
+
+// Stages 6 and 7 share their maze and draws; luck and caution both follow
+// speed, so both are drawn before focus and attraction.
+StageDraws maze67Draws() {
+  return {8,
+          {range(A::Speed, 5, 8),
+           tierTable({A::Luck, A::Caution},
+                     {
+                         {{is(A::Speed, 5)}, {{5, 5}, {4, 7}}},
+                         {{}, {{4, 5}, {4, 8}}},
+                     }),
+           range(A::Focus, 5, 10), range(A::Attraction, 5, 10)}};
 }
+constexpr RespawnPoint kMaze67Respawn = respawnAt(86, 694, kRight);
 
-Steps focusAttractionCaution(int fLo, int fHi, int aLo, int aHi, int cLo, int cHi) {
-  return {range(A::Focus, fLo, fHi), range(A::Attraction, aLo, aHi), range(A::Caution, cLo, cHi)};
+// Stages 8 and 9 share their maze, draws, devices and boxes.
+StageDraws maze89Draws() {
+  return {
+      8,
+      {range(A::Speed, 6, 8), tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                                        {
+                                            {{is(A::Speed, 6)}, {{2, 5}, {4, 5}, {3, 5}, {3, 6}}},
+                                            {{is(A::Speed, 7)}, {{4, 6}, {5, 7}, {3, 6}, {4, 6}}},
+                                            {{is(A::Speed, 8)}, {{5, 7}, {6, 10}, {5, 10}, {5, 7}}},
+                                        })}};
 }
-
-// One tier of stages 8 to 10: a drawn speed and the ranges that go with it.
-struct SpeedTier {
-  int speed;
-  int lLo, lHi, fLo, fHi, aLo, aHi, cLo, cHi;
-};
-
-Tier speedTier(const SpeedTier& t) {
-  Steps steps{range(A::Luck, t.lLo, t.lHi)};
-  for (Step& s : focusAttractionCaution(t.fLo, t.fHi, t.aLo, t.aHi, t.cLo, t.cHi))
-    steps.push_back(std::move(s));
-  return when(is(A::Speed, t.speed), std::move(steps));
-}
-
-Steps tieredBySpeed(int lo, int hi, const SpeedTier& a, const SpeedTier& b, const SpeedTier& c) {
-  return {range(A::Speed, lo, hi), chain({speedTier(a), speedTier(b), speedTier(c)})};
+constexpr RespawnPoint kMaze89Respawn = respawnAt(720, 706, kUp);
+std::vector<devices::BoxRow> maze89Boxes() {
+  return {box(1, {{A::Focus, subAbove(2, 2, 1)}, {A::Caution, subAbove(2, 2, 1)}}),
+          box(2, {{A::Luck, addBelow(4, 7, 10)}})};
 }
 
 StageTable stage1() {
-  Steps steps{rotation(A::Speed, {5, 6, 7, 8}), fixed(A::Luck, 0)};
-  for (Step& s : focusAttractionCaution(1, 4, 7, 10, 8, 10)) steps.push_back(std::move(s));
-  return {.draws = {4, std::move(steps)},
+  return {.draws = {4,
+                    {rotation(A::Speed, {5, 6, 7, 8}), fixed(A::Luck, 0), range(A::Focus, 1, 4),
+                     range(A::Attraction, 7, 10), range(A::Caution, 8, 10)}},
           .respawn = respawnAt(580, 1107, kUp),
-          .elbows = {{1, 2, Turn::Down}},
-          .rules = race(kUp),
+          .elbows = {{kDown, kLeft, Turn::Down}},
+          .rules = race(kCautionLevel, kUp),
           .popUp = professionalPopUp(1),
           .picture = "spr_Pro_Lab_01"};
 }
@@ -51,9 +62,9 @@ StageTable stage2() {
   return {.draws = {4,
                     {range(A::Speed, 4, 7), range(A::Luck, 2, 6), range(A::Focus, 5, 8),
                      range(A::Attraction, 1, 9), range(A::Caution, 1, 4)}},
-          .respawn = respawnAt(332, 1487, kUp),
-          .elbows = {{1, 2, Turn::Down}},
-          .rules = race(kUp),
+          .respawn = kMaze23Respawn,
+          .elbows = {{kDown, kLeft, Turn::Down}},
+          .rules = race(kCautionLevel, kUp),
           .picture = "spr_Pro_Lab_02_03"};
 }
 
@@ -61,21 +72,24 @@ StageTable stage3() {
   return {.draws = {8,
                     {range(A::Speed, 4, 8), range(A::Luck, 2, 6), range(A::Focus, 3, 8),
                      range(A::Attraction, 1, 10), range(A::Caution, 1, 5)}},
-          .respawn = respawnAt(332, 1487, kUp),
-          .elbows = {{1, 4, Turn::Up}},
-          .rules = race(kUp, 8),
+          .respawn = kMaze23Respawn,
+          .elbows = {{kDown, kRight, Turn::Up}},
+          .rules = race(kCautionLevel, kUp).lastArrivalWins(),
           .picture = "spr_Pro_Lab_02_03"};
 }
 
 StageTable stage4() {
   return {.draws = {4,
                     {range(A::Speed, 4, 8),
-                     chain({when(atMost(A::Speed, 5), {range(A::Luck, 4, 7)}),
-                            otherwise({range(A::Luck, 6, 10)})}),
+                     tierTable({A::Luck},
+                               {
+                                   {{atMost(A::Speed, 5)}, {{4, 7}}},
+                                   {{}, {{6, 10}}},
+                               }),
                      range(A::Focus, 6, 10), range(A::Attraction, 5, 10), range(A::Caution, 1, 4)}},
           .respawn = respawnAt(76, 1203, kRight),
-          .elbows = {{1, 4, Turn::Up}},
-          .rules = race(kUp),
+          .elbows = {{kDown, kRight, Turn::Up}},
+          .rules = race(kCautionLevel, kUp),
           .picture = "spr_Pro_Lab_04"};
 }
 
@@ -83,53 +97,82 @@ StageTable stage5() {
   return {.draws = {8,
                     {range(A::Speed, 3, 5), range(A::Luck, 5, 10), range(A::Focus, 2, 5),
                      range(A::Attraction, 1, 9),
-                     chain({when(atLeast(A::Attraction, 6), {range(A::Caution, 1, 3)}),
-                            otherwise({range(A::Caution, 2, 4)})})}},
+                     tierTable({A::Caution},
+                               {
+                                   {{atLeast(A::Attraction, 6)}, {{1, 3}}},
+                                   {{}, {{2, 4}}},
+                               })}},
           .respawn = respawnAt(646, 145, kDown),
-          .elbows = {{2, 1, Turn::Up}},
-          .rules = race(kRight),
-          .picture = "spr_Pro_Lab_05"};
+          .elbows = {{kLeft, kDown, Turn::Up}},
+          .rules = race(kCautionLevel, kRight),
+          .picture = "spr_Pro_Lab_05",
+          .boxes = {box(1, {{A::Speed, subAbove(1, 1)}, {A::Caution, addBelow(1, 10)}}),
+                    box(2, {{A::Speed, addBelow(2, 8, 9)}, {A::Caution, addBelow(2, 9, 10)}})}};
 }
 
-// Stages 6 and 7 share their maze and draws; luck and caution both follow
-// speed, so both are drawn before focus and attraction.
-StageTable sharedMaze67(int pool) {
-  return {.draws = {8,
-                    {range(A::Speed, 5, 8),
-                     chain({when(is(A::Speed, 5), {fixed(A::Luck, 5), range(A::Caution, 4, 7)}),
-                            otherwise({range(A::Luck, 4, 5), range(A::Caution, 4, 8)})}),
-                     range(A::Focus, 5, 10), range(A::Attraction, 5, 10)}},
-          .respawn = respawnAt(86, 694, kRight),
-          .elbows = {{2, 1, Turn::Down}},
-          .rules = race(kUp, 1, pool),
+StageTable stage6() {
+  return {.draws = maze67Draws(),
+          .respawn = kMaze67Respawn,
+          .elbows = {{kLeft, kDown, Turn::Down}},
+          .rules = race(kCautionLevel, kUp),
           .picture = "spr_Pro_Lab_06_07"};
 }
 
-StageTable sharedMaze89(int stage, int vencedor) {
-  return {.draws = {8, tieredBySpeed(6, 8, {6, 2, 5, 4, 5, 3, 5, 3, 6}, {7, 4, 6, 5, 7, 3, 6, 4, 6},
-                                     {8, 5, 7, 6, 10, 5, 10, 5, 7})},
-          .respawn = respawnAt(720, 706, kUp),
-          .elbows = {{1, 2, Turn::Down}},
-          .rules = race(kUp, vencedor),
-          .popUp = professionalPopUp(stage),
-          .picture = "spr_Pro_Lab_08_09"};
+StageTable stage7() {
+  return {.draws = maze67Draws(),
+          .respawn = kMaze67Respawn,
+          .elbows = {{kLeft, kDown, Turn::Down}},
+          .rules = race(kCautionLevel, kUp).pool(15),
+          .picture = "spr_Pro_Lab_06_07"};
+}
+
+StageTable stage8() {
+  return {.draws = maze89Draws(),
+          .respawn = kMaze89Respawn,
+          .elbows = {{kDown, kLeft, Turn::Down}},
+          .rules = race(kCautionLevel, kUp),
+          .popUp = professionalPopUp(8),
+          .picture = "spr_Pro_Lab_08_09",
+          .boxes = maze89Boxes()};
+}
+
+StageTable stage9() {
+  return {.draws = maze89Draws(),
+          .respawn = kMaze89Respawn,
+          .elbows = {{kDown, kLeft, Turn::Down}},
+          .rules = race(kCautionLevel, kUp).lastArrivalWins(),
+          .popUp = professionalPopUp(9),
+          .picture = "spr_Pro_Lab_08_09",
+          .boxes = maze89Boxes()};
 }
 
 StageTable stage10() {
-  return {.draws = {8, tieredBySpeed(5, 7, {5, 5, 7, 5, 10, 3, 5, 6, 8},
-                                     {6, 4, 7, 4, 10, 3, 8, 5, 8}, {7, 4, 6, 3, 10, 5, 10, 4, 8})},
+  return {.draws = {8,
+                    {range(A::Speed, 5, 7),
+                     tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
+                               {
+                                   {{is(A::Speed, 5)}, {{5, 7}, {5, 10}, {3, 5}, {6, 8}}},
+                                   {{is(A::Speed, 6)}, {{4, 7}, {4, 10}, {3, 8}, {5, 8}}},
+                                   {{is(A::Speed, 7)}, {{4, 6}, {3, 10}, {5, 10}, {4, 8}}},
+                               })}},
           .respawn = respawnAt(491, 591, kRight),
-          .elbows = {{1, 3, Turn::Down}},
+          .elbows = {{kDown, kUp, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = race(kUp, 1, 15),
+          .rules = race(kCautionLevel, kUp).pool(15),
           .popUp = professionalPopUp(10),
-          .picture = "spr_Pro_Lab_10"};
+          .picture = "spr_Pro_Lab_10",
+          .boxes = {box(1, {{A::Speed, addBelow(2, 8, 9)},
+                            {A::Focus, subAbove(2, 2, 1)},
+                            {A::Attraction, addBelow(3, 8, 10)}}),
+                    box(2, {{A::Speed, addBelow(2, 8, 9)},
+                            {A::Luck, addBelow(3, 8, 10)},
+                            {A::Caution, addBelow(2, 9, 10)}})}};
 }
 
 LeagueTable build() {
   return {.number = kProfessionalLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), sharedMaze67(0),
-                     sharedMaze67(15), sharedMaze89(8, 1), sharedMaze89(9, 8), stage10()}};
+          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
+                     stage9(), stage10()}};
 }
 
 }  // namespace

@@ -5,56 +5,63 @@
 namespace leagues {
 namespace {
 
-constexpr int kMarkerOffset = 6;
+Step cellStep(Attribute a, const TierCell& c) {
+  if (!c.minusOf.empty()) {
+    Step s = derived(a, c.lo, {});
+    s.minus = c.minusOf;
+    return s;
+  }
+  return c.lo == c.hi ? fixed(a, c.lo) : range(a, c.lo, c.hi);
+}
+
+// The box rows name the attributes as the racers' record orders them, as the
+// draws do.
+devices::Attribute deviceAttribute(Attribute a) {
+  return devices::kAttributes[static_cast<int>(a)];
+}
+
+devices::BoxRow boxRow(int number, std::initializer_list<BoxChange> changes) {
+  devices::BoxRow row;
+  row.box = number;
+  for (const BoxChange& c : changes) {
+    devices::BoxOperation& cell = row.changes[static_cast<int>(deviceAttribute(c.attribute))];
+    // One change per attribute: a second is a typing slip in a table.
+    if (cell.present()) throw std::logic_error("a box row changes an attribute twice");
+    cell = c.operation;
+  }
+  return row;
+}
 
 }  // namespace
 
-RespawnPoint respawnAt(int x, int y, int heading) {
-  return {x, y, heading, x - kMarkerOffset, y - kMarkerOffset};
-}
-
-StageRules raceRules(int complex, int dir, int vencedor, int pool) {
-  return {.complex = complex,
-          .dir = dir,
-          .vencedor = vencedor,
-          .decide = pool > 0 ? 1 : 0,
-          .decidePoints = pool};
-}
-
-StageDraws everyRacer(int racers, Steps steps) {
-  StageDraws d;
-  d.racers = racers;
-  d.each = std::move(steps);
-  return d;
-}
-
-StageTable stageRow(StageDraws draws, StageRules rules, std::string_view picture,
-                    const PopUp* popUp, std::optional<RespawnPoint> respawn) {
-  StageTable t;
-  t.draws = std::move(draws);
-  t.respawn = respawn;
-  t.rules = rules;
-  t.popUp = popUp;
-  t.picture = picture;
-  return t;
+TierCell minus(int base, std::initializer_list<Attribute> attributes) {
+  TierCell c(base, base);
+  c.minusOf.assign(attributes.begin(), attributes.end());
+  return c;
 }
 
 Step tierTable(std::initializer_list<Attribute> columns, std::initializer_list<TierRow> rows) {
   std::vector<Tier> tiers;
   for (const TierRow& row : rows) {
     // A row shorter or longer than the columns is a typing slip in a table.
-    if (row.ranges.size() != columns.size()) throw std::logic_error("tier row of the wrong width");
+    if (row.cells.size() != columns.size()) throw std::logic_error("tier row of the wrong width");
     Tier t{row.anyOf, {}};
     auto column = columns.begin();
-    for (const auto& [lo, hi] : row.ranges) {
-      const Attribute a = *column++;
-      t.steps.push_back(lo == hi ? fixed(a, lo) : range(a, lo, hi));
-    }
+    for (const TierCell& cell : row.cells) t.steps.push_back(cellStep(*column++, cell));
+    t.steps.insert(t.steps.end(), row.then.begin(), row.then.end());
     tiers.push_back(std::move(t));
   }
   Step s = chain({});
   s.tiers = std::move(tiers);
   return s;
+}
+
+devices::BoxRow box(int number, std::initializer_list<BoxChange> changes) {
+  return boxRow(number, changes);
+}
+
+devices::BoxRow everyBox(std::initializer_list<BoxChange> changes) {
+  return boxRow(devices::BoxRow::kEveryBox, changes);
 }
 
 }  // namespace leagues

@@ -1,43 +1,55 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "devices/box_effects.h"
 #include "leagues/draw_steps.h"
 #include "leagues/league_table.h"
-#include "leagues/stage_rules.h"
 
 namespace leagues {
 
-// Helpers that let a league table read row by row: one call a stage.
+// Builders that let a league table read row by row: a stage's respawn point,
+// its tiered draws and its box rows. Its race rules are built by `race`
+// (stage_rules.h).
 
 // A respawn point whose marker stands 6 pixels left of and above it, as most
 // stages draw it.
-RespawnPoint respawnAt(int x, int y, int heading);
+inline constexpr int kMarkerOffset = 6;
+constexpr RespawnPoint respawnAt(int x, int y, int heading) {
+  return {x, y, heading, x - kMarkerOffset, y - kMarkerOffset};
+}
 
-// The race rules of a stage; a pool above 0 makes it a decide stage.
-StageRules raceRules(int complex, int dir, int vencedor, int pool = 0);
-
-// The draws of a stage whose racers all follow the same steps.
-StageDraws everyRacer(int racers, Steps steps);
-
-// A stage without elbows or teleport: its draws, rules, picture and, where it
-// has them, its pop-up and respawn point.
-StageTable stageRow(StageDraws draws, StageRules rules, std::string_view picture,
-                    const PopUp* popUp = nullptr,
-                    std::optional<RespawnPoint> respawn = std::nullopt);
+// One cell of a tier table: a range lo..hi (a fixed value where lo is hi,
+// which takes no draw), or with `minus` a value derived from earlier ones.
+struct TierCell {
+  TierCell(int low, int high) : lo(low), hi(high) {}
+  TierCell(std::pair<int, int> r) : lo(r.first), hi(r.second) {}
+  int lo = 0, hi = 0;
+  std::vector<Attribute> minusOf;
+};
+// `base` less the racer's values of `attributes`, e.g. 12 - speed - luck.
+TierCell minus(int base, std::initializer_list<Attribute> attributes);
 
 // A tier table: the columns are the attributes each row draws, in the order
-// they are drawn; each row gives a range per column and the tests that pick
-// it (none: the row takes every racer the rows above it did not). A range of
-// one value is a fixed value and takes no draw.
+// they are drawn; each row gives a cell per column, the conditions that pick
+// it (none: the row takes every racer the rows above it did not) and the
+// steps, a sub-tier say, that follow its cells.
 struct TierRow {
-  std::vector<Test> anyOf;
-  std::vector<std::pair<int, int>> ranges;
+  std::vector<Condition> anyOf;
+  std::vector<TierCell> cells;
+  Steps then = {};
 };
 Step tierTable(std::initializer_list<Attribute> columns, std::initializer_list<TierRow> rows);
+
+// A box row: what a box does, attribute by attribute; attributes it leaves
+// alone are not named.
+struct BoxChange {
+  Attribute attribute;
+  devices::BoxOperation operation;
+};
+devices::BoxRow box(int number, std::initializer_list<BoxChange> changes);
+devices::BoxRow everyBox(std::initializer_list<BoxChange> changes);
 
 }  // namespace leagues

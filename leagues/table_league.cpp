@@ -22,6 +22,9 @@ void TableLeague::drawRacers(int stage, Dice& dice) {
       if (draws[i].isSet(attribute)) r.set(fieldName(attribute), draws[i].get(attribute));
     }
   }
+  // The rest of the create still runs; the rebuilt room's league object draws
+  // afresh from the generator's next seed.
+  if (s->draws.distinct && drawnAlike(draws)) rt().restartRoom();
 }
 
 // In the order the devices are written: respawn point, elbow rows, teleport

@@ -3,75 +3,83 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
 
 namespace platform {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// The largest rectangle under the histogram of opaque column heights that
-// ends at row `bottom` (exclusive), as {left, right, height}.
 struct Best {
   long area = 0;
-  PixelRect rect;
+  int left = 0, right = 0, top = 0, bottom = 0;  // in blocks
 };
 
-void largestUnder(const std::vector<int>& heights, int x0, int bottom, Best& best) {
-  std::vector<int> stack;  // columns of rising heights
+// The largest rectangle under the histogram of opaque column heights that
+// ends above block row `bottom`.
+void largestUnder(const std::vector<int>& heights, int bottom, Best& best) {
+  std::vector<int> rising;  // columns of rising heights
   const int n = int(heights.size());
   for (int c = 0; c <= n; ++c) {
     const int h = c < n ? heights[c] : 0;
-    while (!stack.empty() && heights[stack.back()] >= h) {
-      const int top = heights[stack.back()];
-      stack.pop_back();
-      const int left = stack.empty() ? 0 : stack.back() + 1;
+    while (!rising.empty() && heights[rising.back()] >= h) {
+      const int top = heights[rising.back()];
+      rising.pop_back();
+      const int left = rising.empty() ? 0 : rising.back() + 1;
       const long area = long(top) * (c - left);
-      if (area > best.area) best = {area, {x0 + left, bottom - top, x0 + c, bottom}};
+      if (area > best.area) best = {area, left, c, bottom - top, bottom};
     }
-    stack.push_back(c);
+    rising.push_back(c);
   }
 }
 
 }  // namespace
 
 OpaqueImage::OpaqueImage(SDL_Surface* image) {
-  if (!image) return;
-  Surface rgba(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba || SDL_LockSurface(rgba.get()) != 0) return;
-  width_ = rgba->w;
-  height_ = rgba->h;
-  runs_.resize(height_);
+  if (!image || image->w <= 0 || image->h <= 0) return;
+  width_ = image->w;
+  height_ = image->h;
+  columns_ = (width_ + kBlock - 1) / kBlock;
+  rows_ = (height_ + kBlock - 1) / kBlock;
+  opaque_.assign(std::size_t(columns_) * rows_, 1);
+  const Uint32 alpha = image->format->Amask;
+  const int bytes = image->format->BytesPerPixel;
+  // Colours without alpha, palette or key: opaque throughout.
+  if (alpha == 0 && bytes >= 3 && !SDL_HasColorKey(image)) return;
+  if (alpha == 0 || bytes != 4 || SDL_LockSurface(image) != 0) {
+    std::fill(opaque_.begin(), opaque_.end(), 0);  // not worth reading: hides nothing
+    return;
+  }
   for (int y = 0; y < height_; ++y) {
-    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < width_;) {
-      if (row[4 * x + 3] != 255) {
-        ++x;
-        continue;
-      }
-      const int begin = x;
-      while (x < width_ && row[4 * x + 3] == 255) ++x;
-      runs_[y].emplace_back(begin, x);
+    const Uint8* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+    std::uint8_t* blocks = &opaque_[std::size_t(y / kBlock) * columns_];
+    for (int x = 0; x < width_; ++x) {
+      Uint32 pixel;
+      std::memcpy(&pixel, row + 4 * x, 4);
+      if ((pixel & alpha) != alpha) blocks[x / kBlock] = 0;
     }
   }
-  SDL_UnlockSurface(rgba.get());
+  SDL_UnlockSurface(image);
 }
 
 PixelRect OpaqueImage::largestIn(const PixelRect& wanted) const {
   const PixelRect area = wanted.within({0, 0, width_, height_});
   if (area.empty()) return {};
-  std::vector<int> heights(area.x1 - area.x0, 0);
-  std::vector<bool> opaque(heights.size());
+  // The blocks wholly inside the area; the image's last blocks may be short.
+  auto firstBlock = [](int from) { return (from + kBlock - 1) / kBlock; };
+  auto endBlock = [](int to, int size, int blocks) { return to == size ? blocks : to / kBlock; };
+  const int bx0 = firstBlock(area.x0), bx1 = endBlock(area.x1, width_, columns_);
+  const int by0 = firstBlock(area.y0), by1 = endBlock(area.y1, height_, rows_);
+  if (bx1 <= bx0 || by1 <= by0) return {};
+  std::vector<int> heights(bx1 - bx0, 0);
   Best best;
-  for (int y = area.y0; y < area.y1; ++y) {
-    std::fill(opaque.begin(), opaque.end(), false);
-    for (auto [begin, end] : runs_[y])
-      for (int x = std::max(begin, area.x0); x < std::min(end, area.x1); ++x)
-        opaque[x - area.x0] = true;
-    for (std::size_t c = 0; c < heights.size(); ++c) heights[c] = opaque[c] ? heights[c] + 1 : 0;
-    largestUnder(heights, area.x0, y + 1, best);
+  for (int by = by0; by < by1; ++by) {
+    const std::uint8_t* blocks = &opaque_[std::size_t(by) * columns_];
+    for (int bx = bx0; bx < bx1; ++bx) heights[bx - bx0] = blocks[bx] ? heights[bx - bx0] + 1 : 0;
+    largestUnder(heights, by - by0 + 1, best);
   }
-  return best.rect;
+  if (best.area == 0) return {};
+  return {(bx0 + best.left) * kBlock, (by0 + best.top) * kBlock,
+          std::min((bx0 + best.right) * kBlock, width_),
+          std::min((by0 + best.bottom) * kBlock, height_)};
 }
 
 }  // namespace platform

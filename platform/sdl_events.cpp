@@ -1,6 +1,7 @@
 #include "platform/sdl_events.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <optional>
@@ -30,7 +31,24 @@ std::optional<engine::Key> keyOf(SDL_Keycode code) {
   }
 }
 
+// Async-signal-safe: SDL's own handler only marks the quit for the next poll.
+void closeOnHangUp(int) {
+  ::raise(SIGTERM);
+}
+
 }  // namespace
+
+SdlEvents::SdlEvents() {
+  struct sigaction now {};
+  if (::sigaction(SIGHUP, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) ||
+      now.sa_handler != SIG_DFL)
+    return;
+  struct sigaction hangUp {};
+  hangUp.sa_handler = closeOnHangUp;
+  sigemptyset(&hangUp.sa_mask);
+  hangUp.sa_flags = SA_RESTART;
+  ::sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 engine::InputFrame SdlEvents::poll(long) {
   engine::InputFrame in;

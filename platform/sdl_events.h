@@ -9,6 +9,10 @@ namespace platform {
 // coordinates; it is kept inside the layer when it lies on the letterbox.
 class SdlEvents : public engine::EventSource {
  public:
+  // SDL turns SIGINT and SIGTERM into a window close; a hang-up (the terminal
+  // that started the game went away) is made one more way to ask for it,
+  // unless the player chose to ignore hang-ups (nohup).
+  SdlEvents();
   engine::InputFrame poll(long frame) override;
 
  private:

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/quoted_text.h"
 #include "engine/runtime.h"
 
 namespace platform {
@@ -77,7 +78,8 @@ void SdlWindow::savePng(const std::filesystem::path& file) const {
                            surface->pitch) != 0)
     fail("cannot read the screen");
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
-    throw std::runtime_error(file.string() + ": " + IMG_GetError());
+    // The library's reason names the path again, unquoted.
+    throw std::runtime_error(engine::quotedPath(file) + ": " + engine::quoted(IMG_GetError(), 400));
 }
 
 }  // namespace platform

@@ -1,3 +1,7 @@
+#include "race/arrival.h"
+
+#include <array>
+
 #include "common/colours.h"
 #include "engine/runtime.h"
 #include "race/obj_chegada.h"
@@ -11,32 +15,32 @@ void ObjChegada::arrive(engine::Instance& other) {
   if (!ball) return;
   racers::ObjBola& racer = *ball;
   const int i = racer.colourIndex();
-  if (racer.manColision == 0 && position < kPlaces) {
+  if (racer.manColision == 0 && record.position < kPlaces) {
     const common::Colour& c = common::colour(i);
-    ++position;
-    if (position == 1 && som == 1) rt().audio().play(kSndBip, 1, false);
-    const int p = position;
+    ++record.position;
+    if (record.position == 1 && settings.som == 1) rt().audio().play(kSndBip, 1, false);
+    const int p = record.position;
     racer.colocacao = p;
-    ordem[p] = std::string(c.word);
-    img[p] = c.icon;
-    time[p] = currentTime;
+    record.ordem[p] = std::string(c.word);
+    record.img[p] = c.icon;
+    record.time[p] = bet.currentTime;
     racer.halt();
     racer.manColision = 1;
-    ++fuxico;
-    if (i == manChoice) timeEscolhido = currentTime;
-    if (p == vencedor) {
-      if (manChoice == i) vitoria = 1;
-      timeVencedor = currentTime;
-      change = 0;
-      obj = static_cast<int>(c.palette);
+    ++record.fuxico;
+    if (i == bet.manChoice) record.timeEscolhido = bet.currentTime;
+    if (p == rules.vencedor) {
+      if (bet.manChoice == i) record.vitoria = 1;
+      record.timeVencedor = bet.currentTime;
+      hud.change = 0;
+      hud.obj = static_cast<int>(c.palette);
     }
   }
   settleRaceEnd();
 }
 
 void ObjChegada::settleRaceEnd() {
-  if (cont == 0 || fuxico < cont) return;
-  fim = 1;
+  if (bet.cont == 0 || record.fuxico < bet.cont) return;
+  record.fim = 1;
   if (judged_) return;
   judged_ = true;
   judgeAtRaceEnd();
@@ -47,17 +51,33 @@ void ObjChegada::settleRaceEnd() {
 // who holds that place. Places are compared, not times, since two racers can
 // arrive in one frame.
 void ObjChegada::judgeAtRaceEnd() {
-  if (vencedor < 1 || vencedor > kPlaces) return;
-  const int p = vencedor;
-  if (img[p] == 0 || dead[p] == 1) return;
-  const int holder = img[p] - common::colour(1).icon + 1;
+  if (rules.vencedor < 1 || rules.vencedor > kPlaces) return;
+  const int p = rules.vencedor;
+  if (record.img[p] == 0 || record.dead[p] == 1) return;
+  const int holder = record.img[p] - common::colour(1).icon + 1;
   if (holder < 1 || holder > kPlaces) return;
-  if (timeVencedor == 0) {
-    timeVencedor = time[p];
-    change = 0;
-    obj = static_cast<int>(common::colour(holder).palette);
+  if (record.timeVencedor == 0) {
+    record.timeVencedor = record.time[p];
+    hud.change = 0;
+    hud.obj = static_cast<int>(common::colour(holder).palette);
   }
-  if (holder == manChoice) vitoria = 1;
+  if (holder == bet.manChoice) record.vitoria = 1;
+}
+
+namespace {
+
+constexpr std::array<int RaceRecord::*, 8> kDeathFlags{
+    &RaceRecord::statRED, &RaceRecord::statBLU, &RaceRecord::statYEL, &RaceRecord::statGRE,
+    &RaceRecord::statORA, &RaceRecord::statPUR, &RaceRecord::statBLA, &RaceRecord::statWHI};
+
+}  // namespace
+
+int& RaceRecord::deathFlag(int colourIndex) {
+  return this->*kDeathFlags[colourIndex - 1];
+}
+
+int RaceRecord::deathFlag(int colourIndex) const {
+  return this->*kDeathFlags[colourIndex - 1];
 }
 
 }  // namespace race

@@ -1,4 +1,5 @@
 #include "common/colours.h"
+#include "common/learning.h"
 #include "common/press_box.h"
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
@@ -19,15 +20,15 @@ constexpr const char* kMixKind = "obj_Mix";
 }  // namespace
 
 void ObjChegada::pressRacerSlot(double px, double py) {
-  for (const RacerSlot& slot : slotsFor(cont)) {
+  for (const RacerSlot& slot : slotsFor(bet.cont)) {
     if (!slot.box.contains(px, py)) continue;
     const common::Colour& c = common::colour(slot.colour);
-    if (som == 1) rt().audio().play(kSndClick, 0, false);
-    const bool betFixed = cont == 8 && decide == 1 && editDecide != 0;
-    if (start == 0 && !betFixed) {
-      manChoice = c.index;
-      bolaEscolhida = common::racerObject(c.index);
-      sprEscolhida = std::string(c.ball);
+    if (settings.som == 1) rt().audio().play(kSndClick, 0, false);
+    const bool betFixed = bet.cont == 8 && rules.decide == 1 && editor.editDecide != 0;
+    if (bet.start == 0 && !betFixed) {
+      bet.manChoice = c.index;
+      bet.bolaEscolhida = common::racerObject(c.index);
+      bet.sprEscolhida = std::string(c.ball);
     }
     setDepthsAfterSlotPress(c.index);
     engine::KindId kind = rt().kindId(c.object);
@@ -40,7 +41,7 @@ void ObjChegada::pressRacerSlot(double px, double py) {
 // under a bridge stays drawn under it; the bridge keeps the depth it gets
 // back when it comes out.
 void ObjChegada::setDepthsAfterSlotPress(int pressed) {
-  const bool bridges = cont == 8 && rt().exists<racers::ObjShadow>();
+  const bool bridges = bet.cont == 8 && rt().exists<racers::ObjShadow>();
   auto place = [&](int index) {
     const int depth = index == pressed ? -4 : -3;
     racers::ObjBola* racer = racerOf(rt(), index);
@@ -53,17 +54,17 @@ void ObjChegada::setDepthsAfterSlotPress(int pressed) {
     }
   };
   place(pressed);
-  for (const RacerSlot& slot : slotsFor(cont))
+  for (const RacerSlot& slot : slotsFor(bet.cont))
     if (slot.colour != pressed) place(slot.colour);
 }
 
 void ObjChegada::pressStartButton(double px, double py) {
-  if (!kStartButton.contains(px, py) || start != 0) return;
-  if (manChoice == 0) {
-    if (decide == 0) noEscolheu = 1;
+  if (!kStartButton.contains(px, py) || bet.start != 0) return;
+  if (bet.manChoice == 0) {
+    if (rules.decide == 0) bet.noEscolheu = 1;
     return;
   }
-  if (decide == 1 && confirmDecide != 1) return;
+  if (rules.decide == 1 && editor.confirmDecide != 1) return;
   startRace();
 }
 
@@ -71,16 +72,16 @@ void ObjChegada::pressStartButton(double px, double py) {
 // clock going, the last releases the racers, so every racer leaves in the
 // frame of the press with the attributes that stand at it.
 void ObjChegada::startRace() {
-  if (som == 1) rt().audio().play(kSndClick, 1, false);
-  started = 1;
-  if (decide == 1 && complex == 5) {
+  if (settings.som == 1) rt().audio().play(kSndClick, 1, false);
+  bet.started = 1;
+  if (rules.decide == 1 && rules.complex == 5) {
     eachRacer(rt(), [](racers::ObjBola& racer) {
-      if (const int limit = learningLimit(racer.manInt)) racer.limit = limit;
+      if (const int limit = common::learningLimit(racer.manInt)) racer.limit = limit;
     });
   }
-  eachRacer(rt(), [this](racers::ObjBola& racer) { racer.head(dir); });
-  start = 1;
-  if (mix == 1) engine::KindFields(rt(), kMixKind).set("clicked", 0);
+  eachRacer(rt(), [this](racers::ObjBola& racer) { racer.head(rules.dir); });
+  bet.start = 1;
+  if (bet.mix == 1) engine::KindFields(rt(), kMixKind).set("clicked", 0);
 }
 
 }  // namespace race

@@ -20,13 +20,13 @@ constexpr std::array<std::string_view, 20> kDebugKinds{
 // stage is) keeps the debug line's own state instead.
 void ObjChegada::keyPressInsert() {
   engine::Instance* mina = rt().first("obj_Mina");
-  const bool show = mina ? !mina->visible : showFPS == 0;
+  const bool show = mina ? !mina->visible : hud.showFPS == 0;
   for (std::string_view kind : kDebugKinds) {
     engine::KindId id = rt().kindId(kind);
     if (id == engine::kNoKind) continue;
     for (engine::Instance* inst : rt().ofKind(id)) inst->visible = show;
   }
-  showFPS = show ? 1 : 0;
+  hud.showFPS = show ? 1 : 0;
 }
 
 }  // namespace race

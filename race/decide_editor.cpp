@@ -42,53 +42,54 @@ bool arrowActs(const EditorRow& row, int direction, ArrowState s) {
 }
 
 void ObjChegada::pressDecideEditor(double px, double py) {
-  if (decide != 1) return;
-  racers::ObjBola* racer = racerOf(rt(), manChoice);
+  if (rules.decide != 1) return;
+  racers::ObjBola* racer = racerOf(rt(), bet.manChoice);
 
-  if (kEditButton.contains(px, py) && manChoice != 0 && editDecide == 0) {
-    if (som == 1) rt().audio().play(kSndClick, 1, false);
-    editDecide = 1;
+  if (kEditButton.contains(px, py) && bet.manChoice != 0 && editor.editDecide == 0) {
+    if (settings.som == 1) rt().audio().play(kSndClick, 1, false);
+    editor.editDecide = 1;
     // At level 4 intelligence is not in play: it keeps what the stage drew.
-    for (const EditorRow& row : editorRows(complex))
+    for (const EditorRow& row : editorRows(rules.complex))
       if (racer) racer->*row.field = row.weakest;
   }
-  if (kConfirmButton.contains(px, py) && manChoice != 0 && editDecide == 1 && decidePoints == 0 &&
-      confirmDecide == 0) {
-    if (som == 1) rt().audio().play(kSndClick, 1, false);
-    confirmDecide = 1;
+  if (kConfirmButton.contains(px, py) && bet.manChoice != 0 && editor.editDecide == 1 &&
+      editor.decidePoints == 0 && editor.confirmDecide == 0) {
+    if (settings.som == 1) rt().audio().play(kSndClick, 1, false);
+    editor.confirmDecide = 1;
   }
-  if (editDecide != 1 || confirmDecide != 0 || !racer) return;
+  if (editor.editDecide != 1 || editor.confirmDecide != 0 || !racer) return;
 
-  for (const EditorRow& row : editorRows(complex)) {
+  for (const EditorRow& row : editorRows(rules.complex)) {
     if (py < row.hitTop || py > row.hitBottom) continue;
     int direction = 0;
     if (px >= kLeftArrowX1 && px <= kLeftArrowX2) direction = -1;
     if (px >= kRightArrowX1 && px <= kRightArrowX2) direction = +1;
     if (direction == 0) continue;
     const int value = static_cast<int>(std::lround(racer->*row.field));
-    if (!arrowActs(row, direction, {value, decidePoints})) continue;
+    if (!arrowActs(row, direction, {value, editor.decidePoints})) continue;
     racer->*row.field = value + direction;
-    decidePoints += arrowCosts(row, direction) ? -1 : +1;
+    editor.decidePoints += arrowCosts(row, direction) ? -1 : +1;
   }
 }
 
 void ObjChegada::drawDecideEditor() {
-  if (decide != 1 || manChoice == 0) return;
+  if (rules.decide != 1 || bet.manChoice == 0) return;
   engine::Draw& d = rt().draw();
-  if (editDecide == 0) {
+  if (editor.editDecide == 0) {
     d.spriteExt("spr_Btn_Decide", 0, 860, 70, 0.1, 0.1, 0, 0xFFFFFF, 1);
-  } else if (decidePoints != 0) {
-    d.text(860, 70, std::to_string(decidePoints));
+  } else if (editor.decidePoints != 0) {
+    d.text(860, 70, std::to_string(editor.decidePoints));
   } else {
-    d.sprite("spr_Btn_Confirm", confirmDecide == 0 ? 0 : 1, 860, 70);
+    d.sprite("spr_Btn_Confirm", editor.confirmDecide == 0 ? 0 : 1, 860, 70);
   }
-  if (confirmDecide != 0) return;
+  if (editor.confirmDecide != 0) return;
 
-  const racers::ObjBola* racer = racerOf(rt(), manChoice);
-  for (const EditorRow& row : editorRows(complex)) {
+  const racers::ObjBola* racer = racerOf(rt(), bet.manChoice);
+  for (const EditorRow& row : editorRows(rules.complex)) {
     const int value = racer ? static_cast<int>(std::lround(racer->*row.field)) : 0;
     auto frame = [&](int direction) {
-      return editDecide == 1 && arrowActs(row, direction, {value, decidePoints}) ? 0 : 1;
+      const bool acts = arrowActs(row, direction, {value, editor.decidePoints});
+      return editor.editDecide == 1 && acts ? 0 : 1;
     };
     d.spriteExt("spr_Btn_SetaE", frame(-1), kLeftArrowX1, row.drawY, 0.1, 0.1, 0, 0xFFFFFF, 1);
     d.spriteExt("spr_Btn_SetaD", frame(+1), kRightArrowX2, row.drawY, 0.1, 0.1, 0, 0xFFFFFF, 1);

@@ -8,6 +8,14 @@
 
 namespace race {
 
+// The points editor's state. The league object sets the pool of points at
+// its create; the arrows spend and return them.
+struct EditorState {
+  int decidePoints = 0;  // points left to spend
+  int editDecide = 0;    // 1 once the editor is open
+  int confirmDecide = 0;
+};
+
 // One row of the points editor: an attribute, its bounds, which way a point
 // buys a step, and where its arrows stand at the current level.
 struct EditorRow {

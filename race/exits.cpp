@@ -55,28 +55,31 @@ void ObjChegada::takeExit(Exit exit) {
   if (exited_) return;
   exited_ = true;
   const ExitSpec& spec = exitSpec(exit);
-  if (!spec.sound.empty() && som == 1) rt().audio().play(spec.sound, spec.priority, false);
+  if (!spec.sound.empty() && settings.som == 1) rt().audio().play(spec.sound, spec.priority, false);
 
-  Progress p{currentFase, rank};
+  const Progress before{settings.currentFase, settings.rank};
+  Progress p = before;
   switch (spec.rule) {
     case Settlement:
-      p = exitSettlement(p, choice, fase, {vitoria == 1, fim == 1});
+      p = exitSettlement(p, settings.choice, settings.fase, {record.vitoria == 1, record.fim == 1});
       break;
     case RestartPenalty:
-      p = restartPenalty(p, choice, fase);
+      p = restartPenalty(p, settings.choice, settings.fase);
       break;
     case FrontierAdvance:
-      p = frontierAdvance(p, choice, fase);
+      p = frontierAdvance(p, settings.choice, settings.fase);
       break;
   }
-  currentFase = p.currentFase;
-  rank = p.rank;
-
   {
     engine::IniStore::Session ini = rt().ini().open();
-    for (const auto& [key, value] : writesFor(spec.writes, p, choice, stagePlayed()))
+    p = mergedProgress(
+        {ini.readInt("currentFase", before.currentFase), ini.readInt("rank", before.rank)}, before,
+        p);
+    for (const auto& [key, value] : writesFor(spec.writes, p, settings.choice, stagePlayed()))
       ini.write(key, value);
   }
+  settings.currentFase = p.currentFase;
+  settings.rank = p.rank;
 
   if (spec.stopTurbo) rt().audio().stop(kSndTurbo);
   switch (spec.then) {
@@ -94,10 +97,10 @@ void ObjChegada::takeExit(Exit exit) {
 // The stage number that the room's league object holds; the controller's own
 // copy stands in for a room without one.
 int ObjChegada::stagePlayed() const {
-  const League* l = league(choice);
+  const League* l = league(settings.choice);
   if (l && engine::KindFields(rt(), l->object).present())
     return static_cast<int>(engine::KindFields(rt(), l->object).get("fase"));
-  return fase;
+  return settings.fase;
 }
 
 }  // namespace race

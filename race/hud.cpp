@@ -37,15 +37,15 @@ void ObjChegada::drawGui() {
   // A death square may have ended the race in this frame's collisions; judge
   // it now so that the results never show a verdict one frame stale.
   settleRaceEnd();
-  if (showFPS == 1) drawDebugLine();
-  if (started == 0) rt().draw().sprite("spr_Btn_Start", 0, 11, 71);
+  if (hud.showFPS == 1) drawDebugLine();
+  if (bet.started == 0) rt().draw().sprite("spr_Btn_Start", 0, 11, 71);
   drawRacerSlots();
-  if (fim == 1) drawResults();
+  if (record.fim == 1) drawResults();
   drawDecideEditor();
-  if (manChoice != 0) drawChosenPanel();
+  if (bet.manChoice != 0) drawChosenPanel();
   drawTitleAndGoal();
-  rt().draw().text(1200, 30, hudTexts_.clock.text(currentTime / 30));
-  if (noEscolheu == 1) drawNotice();
+  rt().draw().text(1200, 30, hudTexts_.clock.text(bet.currentTime / 30));
+  if (bet.noEscolheu == 1) drawNotice();
 }
 
 void ObjChegada::drawDebugLine() {
@@ -53,23 +53,23 @@ void ObjChegada::drawDebugLine() {
   const double fpsEstimate = micros > 0 ? 30 * (engine::kTickMicros / micros) : 0;
   rt().draw().text(100, 100,
                    engine::formatNumber(fpsEstimate) + " " + engine::formatNumber(micros) + " " +
-                       engine::formatNumber(rank));
+                       engine::formatNumber(settings.rank));
 }
 
 void ObjChegada::drawRacerSlots() {
-  const char* back = background(cont);
+  const char* back = background(bet.cont);
   if (!back) return;
   engine::Draw& d = rt().draw();
   d.sprite(back, 0, 0, 0);
-  const std::string_view labels[6] = {stt_01, stt_02, stt_03, stt_04, stt_05, stt_06};
-  const double scale = cont == 2 ? 1 : 0.5;
-  for (const RacerSlot& slot : slotsFor(cont)) {
+  const auto labels = texts.attributeLabels();
+  const double scale = bet.cont == 2 ? 1 : 0.5;
+  for (const RacerSlot& slot : slotsFor(bet.cont)) {
     const common::Colour& c = common::colour(slot.colour);
-    const int frame = cont == 8 ? deathFlag(c.index) : 0;
+    const int frame = bet.cont == 8 ? record.deathFlag(c.index) : 0;
     d.spriteExt(c.ball, frame, slot.ballX, slot.ballY, scale, scale, 0, 0xFFFFFF, 1);
     const racers::ObjBola* racer = racerOf(rt(), c.index);
     if (!racer) continue;
-    const auto offsets = slotLineOffsets(cont, complex);
+    const auto offsets = slotLineOffsets(bet.cont, rules.complex);
     for (std::size_t a = 0; a < offsets.size(); ++a) {
       const std::string& line =
           hudTexts_.slots[std::size_t(c.index)][a].text(labels[a], kJoint, racer->*kAttributes[a]);
@@ -84,11 +84,11 @@ void ObjChegada::drawRacerSlots() {
 
 void ObjChegada::drawChosenPanel() {
   engine::Draw& d = rt().draw();
-  d.sprite(sprEscolhida, statESC, kChosenBallX, kChosenBallY);
-  const racers::ObjBola* racer = racerOf(rt(), manChoice);
+  d.sprite(bet.sprEscolhida, record.statESC, kChosenBallX, kChosenBallY);
+  const racers::ObjBola* racer = racerOf(rt(), bet.manChoice);
   if (!racer) return;
-  const std::string_view labels[6] = {stt_01, stt_02, stt_03, stt_04, stt_05, stt_06};
-  const auto ys = chosenPanelLines(complex);
+  const auto labels = texts.attributeLabels();
+  const auto ys = chosenPanelLines(rules.complex);
   for (std::size_t a = 0; a < ys.size(); ++a) {
     d.text(kChosenPanelTextX, ys[a],
            hudTexts_.chosen[a].text(labels[a], kJoint, racer->*kAttributes[a]));
@@ -97,20 +97,22 @@ void ObjChegada::drawChosenPanel() {
 
 void ObjChegada::drawTitleAndGoal() {
   engine::Draw& d = rt().draw();
-  if (const StageTitle* title = stageTitle(choice, idioma)) {
+  if (const StageTitle* title = stageTitle(settings.choice, settings.idioma)) {
     d.sprite(title->image, 0, 15, 45);
-    std::string_view number = stageNumberSprite(fase);
+    std::string_view number = stageNumberSprite(settings.fase);
     if (!number.empty()) d.sprite(number, title->numberFrame, title->numberX, 45);
   }
-  std::string_view label = goalLabel(vencedorTest != 0 ? vencedorTest : vencedor, idioma);
-  if (!label.empty()) d.spriteExt(label, 0, 457, 45, 1, 1, 0, static_cast<std::uint32_t>(obj), 1);
+  std::string_view label =
+      goalLabel(hud.vencedorTest != 0 ? hud.vencedorTest : rules.vencedor, settings.idioma);
+  if (!label.empty())
+    d.spriteExt(label, 0, 457, 45, 1, 1, 0, static_cast<std::uint32_t>(hud.obj), 1);
 }
 
 void ObjChegada::drawNotice() {
   engine::Draw& d = rt().draw();
   d.sprite("spr_Neblina", 0, 0, 0);
   d.sprite("spr_Post", 0, 640, 360);
-  d.textExt(485, 360, escolha, 20, 310);
+  d.textExt(485, 360, texts.escolha, 20, 310);
 }
 
 }  // namespace race

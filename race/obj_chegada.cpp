@@ -5,7 +5,6 @@
 #include <span>
 
 #include "common/colours.h"
-#include "common/language.h"
 #include "common/palette.h"
 #include "engine/fields.h"
 #include "engine/named_fields.h"
@@ -30,52 +29,32 @@ constexpr int kCycleFrames = 80;
 
 void ObjChegada::create() {
   loadSettings();
-  setLanguage();
+  texts = screenTexts(settings.idioma);
   countRacers();
 }
 
 void ObjChegada::loadSettings() {
   engine::IniStore::Session ini = rt().ini().open();
-  choice = ini.readInt("choice", 1);
-  fase = ini.readInt("fase", 1);
-  idioma = ini.readInt("idioma", 1);
-  som = ini.readInt("som", 1);
-  msgs = ini.readInt("msgs", 0);
-  currentFase = ini.readInt("currentFase", 1);
-  rank = ini.readInt("rank", 0);
-}
-
-void ObjChegada::setLanguage() {
-  using common::pick;
-  const common::Language l = common::languageOf(idioma);
-  resultados = pick<std::string>(l, "RESULTADOS:", "RESULTS:");
-  btnVoltar = pick<std::string>(l, "spr_BRA_Back", "spr_ENG_Back");
-  btnNext = pick<std::string>(l, "spr_BRA_Next", "spr_ENG_Next");
-  backButX2 = pick(l, 253, 212);
-  advButX1 = pick(l, 534, 639);
-  advButY1 = pick(l, 594, 593);
-  advButX2 = pick(l, 765, 765);
-  advButY2 = pick(l, 653, 640);
-  stt_01 = pick<std::string>(l, "VEL", "SPE");
-  stt_02 = pick<std::string>(l, "SOR", "LUC");
-  stt_03 = "FOC";
-  stt_04 = "ATR";
-  stt_05 = "CAU";
-  stt_06 = "INT";
-  escolha = pick<std::string>(l, "APOSTE EM UM CARA!!!", "BET ON A RACER!!!");
+  settings.choice = ini.readInt("choice", 1);
+  settings.fase = ini.readInt("fase", 1);
+  settings.idioma = ini.readInt("idioma", 1);
+  settings.som = ini.readInt("som", 1);
+  settings.msgs = ini.readInt("msgs", 0);
+  settings.currentFase = ini.readInt("currentFase", 1);
+  settings.rank = ini.readInt("rank", 0);
 }
 
 void ObjChegada::countRacers() {
-  cont = 0;
+  bet.cont = 0;
   for (const common::Colour& c : common::kColours)
-    if (engine::KindFields(rt(), c.object).present()) ++cont;
+    if (engine::KindFields(rt(), c.object).present()) ++bet.cont;
 }
 
 void ObjChegada::step() {
   settleRaceEnd();
   if (rt().input().pressed(engine::Key::Backspace)) takeExit(Exit::Backspace);
   copyPopUpFlag();
-  if (started == 1 && fim == 0) currentTime += rt().tickFactor();
+  if (bet.started == 1 && record.fim == 0) bet.currentTime += rt().tickFactor();
   if (std::lround(rt().fps()) == 30) rt().audio().stop(kSndTurbo);
   advanceColourCycle();
 }
@@ -84,15 +63,15 @@ void ObjChegada::copyPopUpFlag() {
   for (int l = 1; l <= kLeagues; ++l) {
     std::string_view kind = league(l)->object;
     const engine::KindFields league(rt(), kind);
-    if (league.present()) post = static_cast<int>(league.get("post"));
+    if (league.present()) bet.post = static_cast<int>(league.get("post"));
   }
 }
 
 void ObjChegada::advanceColourCycle() {
-  if (change != 1) return;
-  ++timeObj;
-  obj = kGoalCycle[(timeObj - 1) / 10 % kGoalCycle.size()];
-  if (timeObj == kCycleFrames) timeObj = 0;
+  if (hud.change != 1) return;
+  ++hud.timeObj;
+  hud.obj = kGoalCycle[(hud.timeObj - 1) / 10 % kGoalCycle.size()];
+  if (hud.timeObj == kCycleFrames) hud.timeObj = 0;
 }
 
 void ObjChegada::draw() {
@@ -101,87 +80,81 @@ void ObjChegada::draw() {
 }
 
 void ObjChegada::keyPressSpace() {
-  if (post == 0) takeExit(Exit::Space);
+  if (bet.post == 0) takeExit(Exit::Space);
 }
 
 void ObjChegada::keyPressEnter() {
-  if (vitoria == 1 && (fim == 1 || vencedor == 1)) takeExit(Exit::Enter);
+  if (record.vitoria == 1 && (record.fim == 1 || rules.vencedor == 1)) takeExit(Exit::Enter);
 }
 
 void ObjChegada::gameClose() {
   takeExit(Exit::GameClose);
 }
 
-int& ObjChegada::deathFlag(int colourIndex) {
-  std::array<int*, 8> flags{&statRED, &statBLU, &statYEL, &statGRE,
-                            &statORA, &statPUR, &statBLA, &statWHI};
-  return *flags[colourIndex - 1];
-}
-
 void ObjChegada::fields(engine::Fields& f) {
-  f("choice", choice);
-  f("fase", fase);
-  f("idioma", idioma);
-  f("som", som);
-  f("msgs", msgs);
-  f("currentFase", currentFase);
-  f("rank", rank);
-  f("resultados", resultados);
-  f("btnVoltar", btnVoltar);
-  f("btnNext", btnNext);
-  f("backButX2", backButX2);
-  f("advButX1", advButX1);
-  f("advButY1", advButY1);
-  f("advButX2", advButX2);
-  f("advButY2", advButY2);
-  f("stt_01", stt_01);
-  f("stt_02", stt_02);
-  f("stt_03", stt_03);
-  f("stt_04", stt_04);
-  f("stt_05", stt_05);
-  f("stt_06", stt_06);
-  f("escolha", escolha);
-  f("complex", complex);
-  f("dir", dir);
-  f("vencedor", vencedor);
-  f("decide", decide);
-  f("decidePoints", decidePoints);
-  f("cont", cont);
-  f("started", started);
-  f("start", start);
-  f("currentTime", currentTime);
-  f("manChoice", manChoice);
-  f("bolaEscolhida", bolaEscolhida);
-  f("sprEscolhida", sprEscolhida);
-  f("noEscolheu", noEscolheu);
-  f("vencedorTest", vencedorTest);
-  f("editDecide", editDecide);
-  f("confirmDecide", confirmDecide);
-  f("mix", mix);
-  f("post", post);
-  f("showFPS", showFPS);
-  f("obj", obj);
-  f("timeObj", timeObj);
-  f("change", change);
-  f("position", position);
-  f("fuxico", fuxico);
-  f("fim", fim);
-  f("vitoria", vitoria);
-  f("timeVencedor", timeVencedor);
-  f("timeEscolhido", timeEscolhido);
-  f("ordem", std::span<std::string>(ordem));
-  f("img", std::span<int>(img));
-  f("time", std::span<double>(time));
-  f("dead", std::span<int>(dead));
-  f("statRED", statRED);
-  f("statBLU", statBLU);
-  f("statYEL", statYEL);
-  f("statGRE", statGRE);
-  f("statORA", statORA);
-  f("statPUR", statPUR);
-  f("statBLA", statBLA);
-  f("statWHI", statWHI);
-  f("statESC", statESC);
+  f("choice", settings.choice);
+  f("fase", settings.fase);
+  f("idioma", settings.idioma);
+  f("som", settings.som);
+  f("msgs", settings.msgs);
+  f("currentFase", settings.currentFase);
+  f("rank", settings.rank);
+  f("resultados", texts.resultados);
+  f("btnVoltar", texts.btnVoltar);
+  f("btnNext", texts.btnNext);
+  f("backButX2", texts.backButX2);
+  f("advButX1", texts.advButX1);
+  f("advButY1", texts.advButY1);
+  f("advButX2", texts.advButX2);
+  f("advButY2", texts.advButY2);
+  f("stt_01", texts.stt_01);
+  f("stt_02", texts.stt_02);
+  f("stt_03", texts.stt_03);
+  f("stt_04", texts.stt_04);
+  f("stt_05", texts.stt_05);
+  f("stt_06", texts.stt_06);
+  f("escolha", texts.escolha);
+  f("complex", rules.complex);
+  f("dir", rules.dir);
+  f("vencedor", rules.vencedor);
+  f("decide", rules.decide);
+  f("decidePoints", editor.decidePoints);
+  f("cont", bet.cont);
+  f("started", bet.started);
+  f("start", bet.start);
+  f("currentTime", bet.currentTime);
+  f("manChoice", bet.manChoice);
+  f("bolaEscolhida", bet.bolaEscolhida);
+  f("sprEscolhida", bet.sprEscolhida);
+  f("noEscolheu", bet.noEscolheu);
+  f("vencedorTest", hud.vencedorTest);
+  f("editDecide", editor.editDecide);
+  f("confirmDecide", editor.confirmDecide);
+  f("mix", bet.mix);
+  f("post", bet.post);
+  f("showFPS", hud.showFPS);
+  f("obj", hud.obj);
+  f("timeObj", hud.timeObj);
+  f("change", hud.change);
+  f("position", record.position);
+  f("fuxico", record.fuxico);
+  f("fim", record.fim);
+  f("vitoria", record.vitoria);
+  f("timeVencedor", record.timeVencedor);
+  f("timeEscolhido", record.timeEscolhido);
+  f("ordem", std::span<std::string>(record.ordem));
+  f("img", std::span<int>(record.img));
+  f("time", std::span<double>(record.time));
+  f("dead", std::span<int>(record.dead));
+  f("statRED", record.statRED);
+  f("statBLU", record.statBLU);
+  f("statYEL", record.statYEL);
+  f("statGRE", record.statGRE);
+  f("statORA", record.statORA);
+  f("statPUR", record.statPUR);
+  f("statBLA", record.statBLA);
+  f("statWHI", record.statWHI);
+  f("statESC", record.statESC);
 }
 
 }  // namespace race

@@ -8,15 +8,15 @@ namespace race {
 // choose-a-racer notice is open the press only closes it.
 void ObjChegada::globalLeftPress() {
   const double px = rt().input().guiX(), py = rt().input().guiY();
-  if (post == 0 && noEscolheu == 0) {
+  if (bet.post == 0 && bet.noEscolheu == 0) {
     pressResultsButtons(px, py);
     pressDecideEditor(px, py);
     pressRacerSlot(px, py);
-  } else if (post == 0) {
-    noEscolheu = 0;
+  } else if (bet.post == 0) {
+    bet.noEscolheu = 0;
   }
-  if (vencedorTest == 0) vencedorTest = vencedor;
-  if (post == 0) pressStartButton(px, py);
+  if (hud.vencedorTest == 0) hud.vencedorTest = rules.vencedor;
+  if (bet.post == 0) pressStartButton(px, py);
 }
 
 }  // namespace race

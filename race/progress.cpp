@@ -1,5 +1,6 @@
 #include "race/progress.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -62,6 +63,13 @@ Progress restartPenalty(Progress p, int choice, int fase) {
 Progress frontierAdvance(Progress p, int choice, int fase) {
   if (isFrontier(choice, fase, p.currentFase)) p.currentFase = advanced(p.currentFase);
   return p;
+}
+
+Progress mergedProgress(Progress onFile, Progress before, Progress after) {
+  const long long change = static_cast<long long>(after.rank) - before.rank;
+  const long long rank = std::clamp<long long>(
+      onFile.rank + change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return {std::max(onFile.currentFase, after.currentFase), static_cast<int>(rank)};
 }
 
 IniWrites continuationWrites(int choice, int stagePlayed, int currentFase) {

@@ -7,6 +7,18 @@
 
 namespace race {
 
+// The settings a stage room reads from "info.ini" at its create; the exits
+// (race/exits.cpp) move the frontier and the score.
+struct StageSettings {
+  int choice = 1;
+  int fase = 1;
+  int idioma = 1;
+  int som = 1;
+  int msgs = 0;
+  int currentFase = 1;
+  int rank = 0;
+};
+
 // The unlock frontier and the score: stages unlock one at a time, and leaving
 // or restarting the furthest unlocked stage without a won bet costs points.
 struct League {
@@ -49,6 +61,13 @@ Progress exitSettlement(Progress p, int choice, int fase, Outcome o);
 Progress restartPenalty(Progress p, int choice, int fase);
 // Next and Enter.
 Progress frontierAdvance(Progress p, int choice, int fase);
+
+// What an exit writes when the file holds `onFile`: the change the stage made
+// to the score (`before` to `after`) applied to the file's score, and the
+// larger of the two frontiers, so that another copy of the game or a hand
+// edit made while the stage ran is kept. With `onFile` equal to `before` it
+// gives `after`.
+Progress mergedProgress(Progress onFile, Progress before, Progress after);
 
 using IniWrites = std::vector<std::pair<std::string, double>>;
 

@@ -42,18 +42,18 @@ std::string_view iconSprite(int icon) {
 void ObjChegada::drawResults() {
   engine::Draw& d = rt().draw();
   d.sprite("spr_Rectangle", 0, 425, 390);
-  d.text(75, 130, resultados);
+  d.text(75, 130, texts.resultados);
 
-  const int places = cont == 2 || cont == 4 || cont == 8 ? cont : 0;
+  const int places = bet.cont == 2 || bet.cont == 4 || bet.cont == 8 ? bet.cont : 0;
   auto icon = [&](int p) {
-    std::string_view sprite = iconSprite(img[p]);
+    std::string_view sprite = iconSprite(record.img[p]);
     if (sprite.empty()) return;  // a place that no racer took
     d.spriteExt(sprite, 0, kRows[p].iconX, kRows[p].y, 0.5, 0.5, 0, 0xFFFFFF, 1);
   };
   auto text = [&](int p) {
-    if (iconSprite(img[p]).empty()) return;
-    const std::string line = ordem[p] + " " + engine::formatNumber(time[p] / 30);
-    if (cont == 8 && dead[p] == 1) {
+    if (iconSprite(record.img[p]).empty()) return;
+    const std::string line = record.ordem[p] + " " + engine::formatNumber(record.time[p] / 30);
+    if (bet.cont == 8 && record.dead[p] == 1) {
       d.textColour(kRows[p].textX, kRows[p].y, line, common::palette::kRed, 1);
     } else {
       d.text(kRows[p].textX, kRows[p].y, line);
@@ -66,19 +66,21 @@ void ObjChegada::drawResults() {
     for (int p = 1; p <= places; ++p) icon(p), text(p);
   }
 
-  d.spriteExt(btnVoltar, 0, 85, 592, 0.5, 0.5, 0, 0xFFFFFF, 1);
-  if (vitoria == 0) d.sprite("spr_Btn_Restart", 0, 425, 650);
-  if (vitoria == 1) d.spriteExt(btnNext, 0, advButX1, advButY1, 0.5, 0.5, 0, 0xFFFFFF, 1);
+  d.spriteExt(texts.btnVoltar, 0, 85, 592, 0.5, 0.5, 0, 0xFFFFFF, 1);
+  if (record.vitoria == 0) d.sprite("spr_Btn_Restart", 0, 425, 650);
+  if (record.vitoria == 1)
+    d.spriteExt(texts.btnNext, 0, texts.advButX1, texts.advButY1, 0.5, 0.5, 0, 0xFFFFFF, 1);
 }
 
 void ObjChegada::pressResultsButtons(double px, double py) {
-  if (fim != 1) return;
-  const common::PressBox back{85, 592, static_cast<double>(backButX2), 640};
-  const common::PressBox next{static_cast<double>(advButX1), static_cast<double>(advButY1),
-                              static_cast<double>(advButX2), static_cast<double>(advButY2)};
+  if (record.fim != 1) return;
+  const common::PressBox back{85, 592, static_cast<double>(texts.backButX2), 640};
+  const common::PressBox next{
+      static_cast<double>(texts.advButX1), static_cast<double>(texts.advButY1),
+      static_cast<double>(texts.advButX2), static_cast<double>(texts.advButY2)};
   if (back.contains(px, py)) takeExit(Exit::Back);
-  if (vitoria == 0 && kRestartBox.contains(px, py)) takeExit(Exit::Restart);
-  if (vitoria == 1 && next.contains(px, py)) takeExit(Exit::Next);
+  if (record.vitoria == 0 && kRestartBox.contains(px, py)) takeExit(Exit::Restart);
+  if (record.vitoria == 1 && next.contains(px, py)) takeExit(Exit::Next);
 }
 
 }  // namespace race

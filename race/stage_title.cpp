@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/language.h"
+
 namespace race {
 namespace {
 
@@ -22,6 +24,28 @@ constexpr std::array<std::string_view, 10> kNumbers{"spr_01", "spr_02", "spr_03"
                                                     "spr_09", "spr_10"};
 
 }  // namespace
+
+ScreenTexts screenTexts(int idioma) {
+  using common::pick;
+  const common::Language l = common::languageOf(idioma);
+  ScreenTexts t;
+  t.resultados = pick<std::string>(l, "RESULTADOS:", "RESULTS:");
+  t.btnVoltar = pick<std::string>(l, "spr_BRA_Back", "spr_ENG_Back");
+  t.btnNext = pick<std::string>(l, "spr_BRA_Next", "spr_ENG_Next");
+  t.backButX2 = pick(l, 253, 212);
+  t.advButX1 = pick(l, 534, 639);
+  t.advButY1 = pick(l, 594, 593);
+  t.advButX2 = pick(l, 765, 765);
+  t.advButY2 = pick(l, 653, 640);
+  t.stt_01 = pick<std::string>(l, "VEL", "SPE");
+  t.stt_02 = pick<std::string>(l, "SOR", "LUC");
+  t.stt_03 = "FOC";
+  t.stt_04 = "ATR";
+  t.stt_05 = "CAU";
+  t.stt_06 = "INT";
+  t.escolha = pick<std::string>(l, "APOSTE EM UM CARA!!!", "BET ON A RACER!!!");
+  return t;
+}
 
 const StageTitle* stageTitle(int choice, int idioma) {
   if (choice < 1 || choice > 8 || idioma < 0 || idioma > 1) return nullptr;

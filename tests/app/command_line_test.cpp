@@ -78,11 +78,11 @@ TEST(CommandLine, BadArgumentsAreUsageErrorsThatSayWhy) {
       {{"--headless", "--screenshot", "a.png"}, "--screenshot and --at go together"},
       {{"--headless", "--at", "3"}, "--screenshot and --at go together"},
       {{"--headless", "--screenshot", "a.png", "--at", "0"}, "--at needs a whole number from 1"},
-      {{"--headless", "--input", "/no/such/script.txt"}, "cannot read /no/such/script.txt"},
+      {{"--headless", "--input", "/no/such/script.txt"}, "cannot read \"/no/such/script.txt\""},
       {{"--input", "/dev/null"}, "--input needs --headless"},
       {{"--headless", "--workers", "2"}, "--workers goes with --check-rooms"},
       {{"--check-rooms", "--workers", "0"}, "--workers needs a whole number from 1"},
-      {{"--headless", "--input", "/tmp"}, "--input: /tmp is a folder"},
+      {{"--headless", "--input", "/tmp"}, "--input: \"/tmp\" is a folder"},
       {{"--headless", "--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
       {{"--headless", "--frames", "1\x07\x1b[31m"}, "not \"1\\x07\\x1B[31m\""},
       {{std::string(5000, 'x')},
@@ -106,7 +106,7 @@ TEST(CommandLine, AMalformedScriptLineIsAUsageError) {
     parseCommandLine({"--headless", "--input", (folder / "in.txt").string()});
     FAIL() << "accepted a malformed script";
   } catch (const UsageError& e) {
-    EXPECT_NE(std::string(e.what()).find("in.txt:2:"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("in.txt\":2:"), std::string::npos) << e.what();
   }
 }
 
@@ -164,7 +164,7 @@ TEST(CommandLine, TheGameExitsWithTwoAndAMessageOnBadInput) {
       {"--headless --frames", "--frames needs a value"},
       {"--headless --frames many", "whole number"},
       {"--headless --room room_Nowhere --frames 1" + dataDir, "there is no room \"room_Nowhere\""},
-      {"--headless --input " + (folder / "bad.txt").string(), "bad.txt:1: unknown event"},
+      {"--headless --input " + (folder / "bad.txt").string(), "bad.txt\":1: unknown event"},
   };
   for (const Case& c : cases) {
     const GameRun run = runGame(c.args);

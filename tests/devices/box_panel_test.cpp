@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devices/attribute.h"
+#include "leagues/league_tables.h"
 
 namespace devices {
 namespace {
@@ -18,7 +19,7 @@ struct Labels {
 };
 
 std::vector<PanelLine> linesOf(int league, int stage, int box, bool english = true) {
-  return panelLines(findBoxRow(league, stage, box), Labels(english).text);
+  return panelLines(leagues::boxRow(league, stage, box), Labels(english).text);
 }
 
 void expectLines(const std::vector<PanelLine>& got, const std::vector<PanelLine>& want) {
@@ -60,9 +61,13 @@ TEST(BoxPanel, ABoxWithoutARowShowsNoLines) {
 // The panel has room for four lines.
 TEST(BoxPanel, EveryRowFitsThePanel) {
   const Labels labels(true);
-  for (const BoxRow& row : boxRows()) {
-    for (const PanelLine& line : panelLines(&row, labels.text))
-      EXPECT_GT(line.y, 0) << "league " << row.league << " stage " << row.firstStage;
+  for (int league = 1; league <= 8; ++league) {
+    for (int stage = 1; stage <= leagues::kStages; ++stage) {
+      for (const BoxRow& row : leagues::leagueTable(league)->stage(stage)->boxes) {
+        for (const PanelLine& line : panelLines(&row, labels.text))
+          EXPECT_GT(line.y, 0) << "league " << league << " stage " << stage << " box " << row.box;
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/ini_text.h"
 #include "tests/support/fresh_folder.h"
 
 namespace devices::testing {
@@ -26,7 +27,7 @@ void DeviceWorld::begin(const std::map<std::string, double>& ini, engine::RoomDa
   {
     std::ofstream file(dir_ / "info.ini");
     file << "[var]\n";
-    for (const auto& [key, value] : ini) file << key << "=" << value << "\n";
+    for (const auto& [key, value] : ini) file << key << "=" << engine::iniNumberText(value) << "\n";
   }
   app::GameOptions options;
   options.headless = true;

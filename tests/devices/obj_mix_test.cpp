@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -133,6 +135,32 @@ TEST(ObjMix, KeepsItsNumberAcrossARestart) {
   EXPECT_EQ(w.get(ObjMix::kKind, "ID", 0), 1);
   EXPECT_EQ(w.get(ObjMix::kKind, "ID", 1), 2);
   EXPECT_EQ(w.ini("quant"), 3);
+}
+
+// Hand-edited numbers far out of range: the box reads them held to the range
+// of an int, and its counter moves on without wrapping round.
+TEST(ObjMix, ReadsNumbersOutOfRangeHeldToAnInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const struct {
+    const char* name;
+    std::map<std::string, double> file;
+    const char* field;
+    int read;
+    double quantAfter;
+  } cases[] = {
+      {"counter at the largest int", {{"quant", kMost}}, "ID", kMost, 2147483648.0},
+      {"counter beyond a long", {{"quant", 1e20}}, "ID", kMost, 2147483648.0},
+      {"counter far below zero", {{"quant", -1e12}}, "ID", kLeast, -2147483647.0},
+      {"league beyond an int", {{"choice", 1e10}}, "choice", kMost, 2},
+      {"stage far below zero", {{"fase", -1e10}}, "fase", kLeast, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeviceWorld w(c.file, {place(ObjMix::kKind, 100, 100)});
+    EXPECT_EQ(w.get(ObjMix::kKind, c.field), c.read);
+    EXPECT_EQ(w.ini("quant"), c.quantAfter);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/quoted_text.h"
 #include "tests/engine/test_world.h"
 #include "tests/support/file_bytes.h"
 
@@ -144,7 +145,7 @@ TEST_F(IniStoreTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOnInMemory) {
     s.write("rank", value);
   }
   std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("cannot save " + store.path().string() + ": Not a directory"),
+  EXPECT_NE(err.find("cannot save " + engine::quotedPath(store.path()) + ": Not a directory"),
             std::string::npos)
       << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <functional>
 
 #include "engine/ini_store.h"
+#include "engine/quoted_text.h"
 #include "tests/engine/test_world.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fresh_folder.h"
@@ -90,7 +93,7 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
     }
     const std::string err = testsupport::fileBytes(dir / "err");
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
-    EXPECT_NE(err.find(file.string() + " cannot be read"), std::string::npos)
+    EXPECT_NE(err.find(engine::quotedPath(file) + " cannot be read"), std::string::npos)
         << c.name << ": " << err;
     fs::remove_all(dir);
   }
@@ -115,6 +118,87 @@ TEST(SettingsFile, TemporaryFilesOfGamesThatDiedAreRemovedAtTheStart) {
   EXPECT_FALSE(fs::exists(dead));
   EXPECT_TRUE(fs::exists(running)) << "a game still saving keeps its file";
   EXPECT_TRUE(fs::exists(other)) << "a name the game never makes";
+  fs::remove_all(dir);
+}
+
+std::string pidTemporary() {
+  return "info.ini." + std::to_string(::getpid()) + ".tmp";
+}
+
+// A link planted under the name of the save's temporary file (made after the
+// start, which clears leftovers) is neither followed nor left as "info.ini".
+TEST(SettingsFile, ASaveNeverWritesThroughALinkUnderItsTemporaryName) {
+  const struct {
+    const char* name;
+    bool targetExists;
+  } cases[] = {{"LinkToAFile", true}, {"DanglingLink", false}};
+  for (const auto& c : cases) {
+    const fs::path dir = testsupport::freshFolder(c.name);
+    const fs::path elsewhere = testsupport::freshFolder("elsewhere");
+    const fs::path target = elsewhere / "precious";
+    if (c.targetExists) std::ofstream(target) << "precious\n";
+    engine::IniStore store(dir);
+    fs::create_symlink(target, dir / pidTemporary());
+    store.open().write("rank", -5);
+
+    EXPECT_EQ(fs::exists(target), c.targetExists) << c.name;
+    if (c.targetExists) {
+      EXPECT_EQ(testsupport::fileBytes(target), "precious\n") << c.name;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "info.ini"))) << c.name;
+    EXPECT_EQ(testsupport::fileBytes(dir / "info.ini"), "[var]\nrank = -5\n") << c.name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / pidTemporary()))) << c.name;
+    fs::remove_all(dir);
+    fs::remove_all(elsewhere);
+  }
+}
+
+// A damaged file is kept aside once, however many saves fail after that.
+TEST(SettingsFile, OneCopyIsKeptOfEachDamagedContent) {
+  const fs::path dir = testsupport::freshFolder("one-copy");
+  const std::string damaged = "[var]\nrank = -7\nbroken\n";
+  std::ofstream(dir / "info.ini") << damaged;
+  // A folder in the place of the temporary file makes every save fail.
+  fs::create_directories(dir / pidTemporary() / "x");
+  ::testing::internal::CaptureStderr();
+  for (int som : {0, 1}) engine::IniStore(dir).open().write("som", som);
+  fs::remove_all(dir / pidTemporary());
+  engine::IniStore(dir).open().write("som", 0);
+  ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(testsupport::fileBytes(dir / "info.ini.bak"), damaged);
+  EXPECT_FALSE(fs::exists(dir / "info.ini.bak.2"));
+  EXPECT_EQ(testsupport::fileBytes(dir / "info.ini"), "[var]\nrank = -7\nsom = 0\n");
+  fs::remove_all(dir);
+}
+
+// A full disk (here a file-size limit) makes the copy of a damaged file fail:
+// the half-made copy goes, so that once there is room again the game keeps
+// the damaged file aside and saves, instead of finding a hundred empty copies.
+TEST(SettingsFile, ACopyThatCannotBeWrittenLeavesNothingBehind) {
+  const fs::path dir = testsupport::freshFolder("full-disk");
+  fs::permissions(dir, fs::perms::all);
+  const std::string damaged = "[var]\nrank = -7\nbroken\n";
+  std::ofstream(dir / "info.ini") << damaged;
+  fs::permissions(dir / "info.ini", fs::perms::all);
+  const int status = inUnprivilegedChild(dir / "err", [&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    if (::setrlimit(RLIMIT_FSIZE, &full) != 0) return 3;
+    for (int session = 0; session < 3; ++session) engine::IniStore(dir).open().write("som", 0);
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.path().filename().string().starts_with("info.ini.")) return 1;
+    limit.rlim_cur = limit.rlim_max;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    engine::IniStore(dir).open().write("som", 1);
+    return 0;
+  });
+  EXPECT_EQ(status, 0) << "1: a copy was left behind; " << testsupport::fileBytes(dir / "err");
+  EXPECT_EQ(testsupport::fileBytes(dir / "info.ini.bak"), damaged);
+  EXPECT_FALSE(fs::exists(dir / "info.ini.bak.2"));
+  EXPECT_EQ(testsupport::fileBytes(dir / "info.ini"), "[var]\nrank = -7\nsom = 1\n");
   fs::remove_all(dir);
 }
 

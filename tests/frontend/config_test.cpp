@@ -50,6 +50,36 @@ INSTANTIATE_TEST_SUITE_P(
         Exit{"WindowClosed", "", [](ScreenRun& r, long f) { r.close(f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Hand-edited settings beyond the range of an int are held to it, never cast
+// over its edge, and stored back so when the screen is left.
+struct OutOfRange {
+  const char* name;
+  const char* file;
+  const char* key;
+  double stored;
+};
+
+class ConfigOutOfRange : public testing::TestWithParam<OutOfRange> {};
+
+TEST_P(ConfigOutOfRange, IsHeldToTheRangeOfAnInt) {
+  const OutOfRange& c = GetParam();
+  ScreenRun run("room_Config", c.file);
+  run.emptyRoom("room_MainMenu");
+  run.key(2, Key::Backspace);
+  run.frames(3);
+  ASSERT_EQ(run.room(), "room_MainMenu");
+  EXPECT_EQ(run.ini(c.key), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ConfigOutOfRange,
+    testing::Values(OutOfRange{"MusicAtTwoToTheThirtyOne", "music=2147483648\n", "music",
+                               2147483647},
+                    OutOfRange{"MusicFarBelowZero", "music=-1e12\n", "music", -2147483648.0},
+                    OutOfRange{"SoundAtTwoToTheThirtyTwo", "som=4294967296\n", "som", 2147483647},
+                    OutOfRange{"LanguageBeyondAnInt", "idioma=1e10\n", "idioma", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Config, ClosingTheGameStoresTheSettingsAlsoWithTheHelpOpen) {
   ScreenRun run("room_Config", "music=0\nidioma=1\nsom=1\n");
   run.press(1, kSoundX, kToggleY).press(3, 1240, 50);

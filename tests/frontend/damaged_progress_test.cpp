@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/ini_store.h"
+#include "engine/quoted_text.h"
 #include "frontend/obj_select_fases.h"
 #include "tests/frontend/screen_run.h"
 #include "tests/support/file_bytes.h"
@@ -46,7 +47,7 @@ TEST_P(DamagedProgressFile, KeepsTheProgressThroughTheMainMenusFirstWrite) {
   EXPECT_EQ(fs::exists(copy), c.keptAside);
   if (c.keptAside) {
     EXPECT_EQ(testsupport::fileBytes(copy), c.bytes);
-    EXPECT_NE(err.find("kept as " + copy.string()), std::string::npos) << err;
+    EXPECT_NE(err.find("kept as " + engine::quotedPath(copy)), std::string::npos) << err;
   }
 }
 
@@ -63,8 +64,49 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"BinaryLineBetween",
                     "[var]\ncurrentFase = 8\n\x89PNG\x1a\nrank = -300\nfase_initial = 8\n", true},
         DamagedFile{"KeyOfAnotherSection",
-                    std::string("[var]\n") + kProgress + "[old]\nrank = -5\n", true}),
+                    std::string("[var]\n") + kProgress + "[old]\nrank = -5\n", true},
+        // A carriage return alone, as a stray byte or as another system's line end.
+        DamagedFile{"CarriageReturnInTheHeader", std::string("[var\r]\n") + kProgress, true},
+        DamagedFile{"CarriageReturnInAValue",
+                    "[var]\ncurrentFase = \r8\nrank = -300\nfase_initial = 8\n", true},
+        DamagedFile{"CarriageReturnBeforeAHeader",
+                    std::string("[var]\nmusic = 1\r[x]\n") + kProgress, true},
+        DamagedFile{"CarriageReturnForALineFeed",
+                    "[var]\ncurrentFase = 8\rrank = -300\nfase_initial = 8\n", true},
+        DamagedFile{"ValueThatIsNotANumber", std::string("[var]\nmusic = \"1\"\n") + kProgress,
+                    true},
+        DamagedFile{"EmptyValue", std::string("[var]\n") + kProgress + "som =\n", true},
+        // A header as a hand edit may write it.
+        DamagedFile{"HeaderInCapitals", std::string("[VAR]\n") + kProgress, false},
+        DamagedFile{"HeaderWithAComment", std::string("[var] ; saved by hand\n") + kProgress,
+                    false},
+        DamagedFile{"HeaderInMixedCaseWithAHashComment",
+                    std::string(" [Var]\t# note\n") + kProgress, false}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
+
+// Keys the game never uses are kept, but only a few hundred: a file swollen
+// with them would make every read and save of a stage entry slow.
+TEST(UnknownKeys, OnlyTheFirstFewHundredAreKeptAndTheFileIsKeptAsItWas) {
+  ScreenRun run("");
+  std::string bytes = "[var]\n";
+  for (int i = 0; i < 96000; ++i) bytes += "k" + std::to_string(i) + "=1\n";
+  bytes += kProgress;
+  { std::ofstream(run.dataDir() / "info.ini", std::ios::binary) << bytes; }
+  testing::internal::CaptureStderr();
+  run.frames(70);
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(run.room(), "room_MainMenu");
+
+  EXPECT_EQ(run.ini("currentFase"), 8);
+  EXPECT_EQ(run.ini("rank"), -300);
+  EXPECT_EQ(run.ini("fase_initial"), 8);
+  EXPECT_EQ(run.ini("k0"), 1);
+  EXPECT_EQ(run.ini("k255"), 1);
+  EXPECT_FALSE(run.iniHas("k256"));
+  EXPECT_LT(fs::file_size(run.dataDir() / "info.ini"), 8000u);
+  EXPECT_EQ(testsupport::fileBytes(run.dataDir() / "info.ini.bak"), bytes);
+  EXPECT_NE(err.find("95744 key(s) that the game does not use"), std::string::npos) << err;
+}
 
 TEST(StoredNumbers, ALowScoreStaysAsLowAsAnIntAllowsInsteadOfWrapping) {
   ScreenRun run("room_Ini_01", "choice=1\nfase=1\ncurrentFase=1\nrank=-2147483000\n");

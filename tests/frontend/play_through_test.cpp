@@ -50,10 +50,10 @@ Outcome raceToTheEnd(ScreenRun& run) {
     run.frames(1);
     auto* chegada = run.rt().first<race::ObjChegada>();
     if (!chegada) continue;
-    o.racers = chegada->cont;
-    if (chegada->fim == 1) {
+    o.racers = chegada->bet.cont;
+    if (chegada->record.fim == 1) {
       o.endFrame = run.rt().frameNumber();
-      o.winner = colourOfWord(chegada->ordem[chegada->vencedor]);
+      o.winner = colourOfWord(chegada->record.ordem[chegada->rules.vencedor]);
       return o;
     }
   }
@@ -78,7 +78,7 @@ TEST_F(PlayThrough, FromTheSplashThroughAWonStageIntoTheNext) {
     scriptStage(first, 1, 2);
     first.frames(kInStage);
     ASSERT_EQ(first.room(), "room_Ini_01");
-    const int racers = first.rt().first<race::ObjChegada>()->cont;
+    const int racers = first.rt().first<race::ObjChegada>()->bet.cont;
     ScreenRun second("room_Splash");
     scriptStage(second, 1, racers);
     probe = raceToTheEnd(second);
@@ -117,8 +117,8 @@ TEST_F(PlayThrough, FromTheSplashThroughAWonStageIntoTheNext) {
   run.frames(probe.endFrame - run.rt().frameNumber());
   auto* chegada = run.rt().first<race::ObjChegada>();
   ASSERT_NE(chegada, nullptr);
-  ASSERT_EQ(chegada->fim, 1);
-  EXPECT_EQ(chegada->vitoria, 1);
+  ASSERT_EQ(chegada->record.fim, 1);
+  EXPECT_EQ(chegada->record.vitoria, 1);
 
   run.frames(3);
   EXPECT_EQ(run.room(), "room_SelectFases");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ini_store.h"
 #include "frontend/maze_thumbnails.h"
 #include "frontend/obj_select_fases.h"
 #include "tests/frontend/screen_run.h"
@@ -227,6 +228,37 @@ TEST(SelectFases, LeavingSavesTheBrowsedProgressWithoutAStage) {
     EXPECT_EQ(run.ini("currentFase"), 1) << c.name;
     EXPECT_FALSE(run.iniHas("fase")) << c.name;
     EXPECT_EQ(run.plays("snd_Click"), 1) << c.name;
+  }
+}
+
+// The screen changes neither the score nor the frontier, so leaving it keeps
+// what another copy of the game wrote since it was entered.
+TEST(SelectFases, LeavingKeepsTheProgressAnotherCopyWroteMeanwhile) {
+  struct Case {
+    const char* name;
+    void (*leave)(ScreenRun&);
+    const char* room;
+  };
+  const Case cases[] = {
+      {"Backspace", [](ScreenRun& r) { r.key(3, Key::Backspace); }, "room_MainMenu"},
+      {"stage entered", [](ScreenRun& r) { r.press(3, kPanelX[1], kPanelY); }, "room_Ini_01"},
+      {"game closed", [](ScreenRun& r) { r.close(3); }, "room_SelectFases"},
+  };
+  for (const Case& c : cases) {
+    ScreenRun run("room_SelectFases", "currentFase=5\nrank=-50\n");
+    run.emptyRoom("room_MainMenu").emptyRoom("room_Ini_01");
+    c.leave(run);
+    run.frames(2);
+    {
+      engine::IniStore other(run.dataDir());
+      auto file = other.open();
+      file.write("rank", -300);
+      file.write("currentFase", 9);
+    }
+    run.frames(2);
+    EXPECT_EQ(run.room(), c.room) << c.name;
+    EXPECT_EQ(run.ini("rank"), -300) << c.name;
+    EXPECT_EQ(run.ini("currentFase"), 9) << c.name;
   }
 }
 

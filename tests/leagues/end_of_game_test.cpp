@@ -89,8 +89,8 @@ std::optional<Win> findAWin() {
     for (long f = 0; f < kRaceCap; ++f) {
       g.frames(1);
       const race::ObjChegada* c = g.chegada();
-      if (c && c->fim == 1) {
-        if (c->vitoria == 1) return Win{seed, g.rt().frameNumber()};
+      if (c && c->record.fim == 1) {
+        if (c->record.vitoria == 1) return Win{seed, g.rt().frameNumber()};
         break;
       }
     }
@@ -113,8 +113,8 @@ TEST(EndOfTheGame, WinningTheLastStageAndPressingEnterLeadsToTheCredits) {
 
   g.frames(win->end - g.rt().frameNumber());
   ASSERT_NE(g.chegada(), nullptr);
-  ASSERT_EQ(g.chegada()->fim, 1);
-  ASSERT_EQ(g.chegada()->vitoria, 1);
+  ASSERT_EQ(g.chegada()->record.fim, 1);
+  ASSERT_EQ(g.chegada()->record.vitoria, 1);
   EXPECT_EQ(g.ini("msgs"), 1) << "the pop-up's last page saved the flag";
 
   g.frames(enterAt - 1 - g.rt().frameNumber());

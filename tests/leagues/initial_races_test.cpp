@@ -31,17 +31,18 @@ TEST_P(InitialRace, EveryRacerArrivesAndTheFirstArrivalJudgesTheBet) {
                    app::ScriptEvent::release(kStartFrame + 1)},
                   seed);
     int frames = 0;
-    while (w.rt().first<race::ObjChegada>()->fim == 0 && frames < kFrameCap) {
+    while (w.rt().first<race::ObjChegada>()->record.fim == 0 && frames < kFrameCap) {
       w.frames(1);
       ++frames;
     }
     const race::ObjChegada& c = *w.rt().first<race::ObjChegada>();
-    ASSERT_EQ(c.fim, 1) << "stage " << stage << " seed " << seed << " still running";
-    EXPECT_EQ(c.manChoice, 1);
+    ASSERT_EQ(c.record.fim, 1) << "stage " << stage << " seed " << seed << " still running";
+    EXPECT_EQ(c.bet.manChoice, 1);
     for (int k = 1; k <= racersOf(stage); ++k)
       EXPECT_GT(w.get(std::string(common::colour(k).object), "colocacao"), 0)
           << common::colour(k).word << " never arrived, stage " << stage << " seed " << seed;
-    EXPECT_EQ(c.vitoria, c.ordem[1] == "RED" ? 1 : 0) << "stage " << stage << " seed " << seed;
+    EXPECT_EQ(c.record.vitoria, c.record.ordem[1] == "RED" ? 1 : 0)
+        << "stage " << stage << " seed " << seed;
   }
 }
 

@@ -30,7 +30,7 @@ double field(engine::Instance* i, std::string_view name, int index) {
 }
 
 int racersOf(int stage) {
-  return initialRacerCount(stage);
+  return isStage(stage) ? initialTable().stage(stage)->draws.racers : 0;
 }
 
 LeagueWorld::LeagueWorld(int stage, std::map<std::string, double> ini,

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/colours.h"
+#include "common/learning.h"
 #include "leagues/obj_leg.h"
-#include "race/attributes.h"
 #include "race/obj_chegada.h"
 #include "racers/obj_bola.h"
 #include "tests/leagues/stage_player.h"
@@ -46,14 +46,14 @@ TEST_P(LegendaryRace, EveryRacerIsOutAndTheBetIsJudgedOnTheWinningPlaceTheDeaths
   // the intelligence the racer holds then, the editor's for RED.
   w.frames(static_cast<int>(script.startFrame) - 1);
   const race::ObjChegada& c = *w.rt().first<race::ObjChegada>();
-  ASSERT_EQ(c.confirmDecide, 1) << "the pool was spent and confirmed";
-  ASSERT_EQ(c.decidePoints, 0);
+  ASSERT_EQ(c.editor.confirmDecide, 1) << "the pool was spent and confirmed";
+  ASSERT_EQ(c.editor.decidePoints, 0);
   for (const common::Colour& k : common::kColours)
     ASSERT_EQ(w.get(std::string(k.object), "limit"), 0) << k.word;
   w.frames(1);
-  ASSERT_EQ(c.start, 1);
+  ASSERT_EQ(c.bet.start, 1);
   w.rt().each<racers::ObjBola>([](racers::ObjBola& r) {
-    EXPECT_EQ(r.limit, race::learningLimit(r.manInt)) << r.colour().word;
+    EXPECT_EQ(r.limit, common::learningLimit(r.manInt)) << r.colour().word;
   });
 
   const RaceEnd end = raceToTheEnd(w, kFrameCap);
@@ -66,8 +66,8 @@ TEST_P(LegendaryRace, EveryRacerIsOutAndTheBetIsJudgedOnTheWinningPlaceTheDeaths
   }
   EXPECT_EQ(end.vencedor, vencedor == 1 ? 1 : vencedor - end.deaths)
       << "each death lowers a winning place above 1";
-  EXPECT_EQ(c.dead[end.vencedor], 0) << "the winning place is an arrival's";
-  EXPECT_EQ(end.won, c.ordem[end.vencedor] == "RED");
+  EXPECT_EQ(c.record.dead[end.vencedor], 0) << "the winning place is an arrival's";
+  EXPECT_EQ(end.won, c.record.ordem[end.vencedor] == "RED");
 }
 
 // In a stage where the last arrival wins, a race with deaths ends when the
@@ -82,9 +82,9 @@ TEST(LegendaryRace, DeathsLowerTheWinningPlaceToTheLastArrival) {
     if (end.deaths < 2) continue;
     const race::ObjChegada& c = *w.rt().first<race::ObjChegada>();
     EXPECT_EQ(end.vencedor, 8 - end.deaths);
-    for (int p = 1; p <= end.vencedor; ++p) EXPECT_EQ(c.dead[p], 0) << "place " << p;
-    for (int p = end.vencedor + 1; p <= 8; ++p) EXPECT_EQ(c.dead[p], 1) << "place " << p;
-    EXPECT_EQ(end.won, c.ordem[end.vencedor] == "RED");
+    for (int p = 1; p <= end.vencedor; ++p) EXPECT_EQ(c.record.dead[p], 0) << "place " << p;
+    for (int p = end.vencedor + 1; p <= 8; ++p) EXPECT_EQ(c.record.dead[p], 1) << "place " << p;
+    EXPECT_EQ(end.won, c.record.ordem[end.vencedor] == "RED");
     return;
   }
   FAIL() << "no race of stage 7 with two deaths in 20 seeds";

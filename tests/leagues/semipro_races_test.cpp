@@ -44,9 +44,9 @@ TEST_P(UpperRace, EveryRacerArrivesAndTheBetIsJudgedOnTheWinningPlace) {
   LeagueWorld w(stage, {{"msgs", 0}}, script.events, seed);
   w.frames(static_cast<int>(script.startFrame));
   const race::ObjChegada& c = *w.rt().first<race::ObjChegada>();
-  ASSERT_EQ(c.start, 1) << "the race started";
+  ASSERT_EQ(c.bet.start, 1) << "the race started";
   if (t.rules.decide == 1) {
-    EXPECT_EQ(c.decidePoints, 0) << "the whole pool was spent";
+    EXPECT_EQ(c.editor.decidePoints, 0) << "the whole pool was spent";
   }
 
   const RaceEnd end = raceToTheEnd(w, kFrameCap);
@@ -59,7 +59,7 @@ TEST_P(UpperRace, EveryRacerArrivesAndTheBetIsJudgedOnTheWinningPlace) {
   EXPECT_EQ(out, t.draws.racers);
   EXPECT_EQ(end.deaths, 0) << "these leagues have no death squares";
   EXPECT_EQ(end.vencedor, t.rules.vencedor);
-  EXPECT_EQ(end.won, c.ordem[t.rules.vencedor] == "RED");
+  EXPECT_EQ(end.won, c.record.ordem[t.rules.vencedor] == "RED");
 }
 
 std::vector<RaceCase> allRaces() {

@@ -148,9 +148,11 @@ class Rules {
               oneToN ? "" : " with gaps", ", the room holds ", n, " boxes");
     } else if (everyBox && n == 0) {
       fault(rule::kBoxes, "the effect table has a row for every box, the room holds none");
-    } else if (!everyBox && n > 0 && !league_.mazeSharedWithBoxRows) {
+    } else if (!everyBox && n > 0) {
+      // Also where another stage of the same maze has rows: a box that does
+      // nothing in this one would teach the player the wrong thing.
       fault(rule::kBoxes, "the effect table has no row for the stage, the room holds ", n,
-            " boxes");
+            " boxes (a room of a shared maze may leave them out: boxes none)");
     }
   }
 
@@ -188,10 +190,15 @@ class Rules {
     // In whole pixels, as the panel draws it.
     const double longer = std::round(std::max(t.width, t.height) * t.scale);
     const double shorter = std::round(std::min(t.width, t.height) * t.scale);
-    if (longer < kPanelLow || longer > kPanelHigh || shorter < kStripBelow)
+    // A respawn point far down (or right) in the table, on the fixed scale of
+    // the panel, can leave no grid short enough: there the picture ends just
+    // past the respawn cell.
+    const double least = t.width >= t.height ? t.leastWidth : t.leastHeight;
+    const double most = std::max(kPanelHigh, std::round(least * t.scale));
+    if (longer < kPanelLow || longer > most || shorter < kStripBelow)
       fault(rule::kThumbnail, t.sprite, " is ", t.width, " by ", t.height, " pixels, ",
             std::round(t.width * t.scale), " by ", std::round(t.height * t.scale),
-            " in its panel at scale ", t.scale, "; it should be about ", std::round(200 / t.scale),
+            " in its panel at scale ", t.scale, "; it should be about ", std::round(most / t.scale),
             " on its larger side and at least ", std::round(kStripBelow / t.scale),
             " on the other");
   }

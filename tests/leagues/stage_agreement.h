@@ -47,9 +47,6 @@ struct LeagueSide {
   int teleportHeading = 0;               // 0: none written
   std::string picture;                   // the backdrop it draws
   std::vector<devices::BoxRow> boxRows;  // the box effect table's rows of the stage
-  // Another stage built from the same maze file has box rows: its boxes stand
-  // in this stage's room too, where they only pass racers on.
-  bool mazeSharedWithBoxRows = false;
 };
 
 // The pieces of the screen layer that may cover the maze, as faults name them.
@@ -97,6 +94,9 @@ struct Thumbnail {
   std::string sprite;
   double width = 0, height = 0;  // the sprite's size; 0: no such sprite
   double scale = 0;
+  // The least size the league's respawn point leaves the picture: its cell
+  // and the hedge beyond it lie inside; 0 where the stage has none.
+  double leastWidth = 0, leastHeight = 0;
 };
 
 struct StageFacts {

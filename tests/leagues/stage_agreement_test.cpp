@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 
 #include "common/colours.h"
 #include "engine/named_fields.h"
@@ -20,46 +19,10 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Rooms still being moved: mazes that some piece of the screen layer still
-// covers in their first view, and pictures still too large or too thin for
-// their thumbnail panel. Their faults of that rule are awaited, not forgiven:
-// a room that keeps the rule must leave its set, and both sets are to end
-// empty.
-// A line for each league.
-// clang-format off
-const std::set<std::string> kStillUnderScreenLayer = {
-    "Int_02", "Int_03", "Int_04", "Int_05", "Int_06", "Int_08", "Int_09", "Int_10",
-    "Ave_03", "Ave_04", "Ave_06", "Ave_07", "Ave_09",
-    "Semi_07",
-};
-const std::set<std::string> kThumbnailStillOffItsPanel = {
-    "Int_07", "Int_09", "Int_10",
-    "Ave_07", "Ave_08", "Ave_09", "Ave_10",
-    "Semi_07",
-    "Pro_01", "Pro_02", "Pro_03", "Pro_04",
-    "Adv_07", "Adv_08", "Adv_09",
-    "Leg_04",
-};
-// clang-format on
-
-struct Awaited {
-  const std::set<std::string>& stages;
-  const char* rule;
-};
-const Awaited kAwaited[] = {{kStillUnderScreenLayer, rule::kFirstFrame},
-                            {kThumbnailStillOffItsPanel, rule::kThumbnail}};
-
 class StageAgreement : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StageAgreement, RoomAndLeagueTablesAgree) {
-  const std::string stage = stageName(GetParam());
-  std::vector<std::string> faults = disagreements(readStage(GetParam()));
-  for (const Awaited& a : kAwaited) {
-    if (!a.stages.contains(stage)) continue;
-    const std::string prefix = stage + ": " + a.rule + ": ";
-    EXPECT_TRUE(std::erase_if(faults, [&](const std::string& f) { return f.starts_with(prefix); }))
-        << stage << " keeps the rule \"" << a.rule << "\" now: take it out of its set";
-  }
+  const std::vector<std::string> faults = disagreements(readStage(GetParam()));
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
@@ -229,10 +192,18 @@ const Fixture kFixtures[] = {
      "racers 2\nstart up\nmaze\no-M-o-F\n|\no\n|\nS\n", leagueStage(3, 2, 3)},
     {"EveryBoxRowWithoutABox", rule::kBoxes, "room_Int_05", kAgrees, leagueStage(2, 2, 3)},
     // Stages 3, 4 and 5 share one maze and only stage 5 has box rows: the
-    // boxes stand in stage 4's room as well, where they only pass racers on.
-    {"BoxesOfASharedMazeWhoseOtherStageHasRows", nullptr, "room_Int_04",
+    // other two leave the boxes out of their rooms.
+    {"BoxesOfASharedMazeInAStageWithoutRows", rule::kBoxes, "room_Int_04",
      "room room_Int_03\nroom room_Int_05\npicture spr_Int_Lab_03_04_05\nracers 2\nstart "
      "up\nmaze\no-o-o-F\n|\nM\n|\nS\n",
+     [] {
+       Tables t = leagueStage(2, 2, 3);
+       t.picture = "spr_Int_Lab_03_04_05";
+       return t;
+     }()},
+    {"SharedMazeWhoseBoxesAStageLeavesOut", nullptr, "room_Int_04",
+     "room room_Int_04 boxes none\nroom room_Int_03\nroom room_Int_05\npicture "
+     "spr_Int_Lab_03_04_05\nracers 2\nstart up\nmaze\no-o-o-F\n|\nM\n|\nS\n",
      [] {
        Tables t = leagueStage(2, 2, 3);
        t.picture = "spr_Int_Lab_03_04_05";
@@ -312,7 +283,9 @@ class StageFixture : public ::testing::TestWithParam<Fixture> {};
 std::filesystem::path writeMaze(const std::filesystem::path& dir, const std::string& room,
                                 const std::string& text) {
   const std::filesystem::path file = dir / (room + ".maze");
-  std::ofstream(file) << "room " << room << "\n" << kHeader << text;
+  // A maze that names its room sets that room apart itself.
+  const bool named = text.starts_with("room " + room + " ");
+  std::ofstream(file) << (named ? "" : "room " + room + "\n") << kHeader << text;
   return file;
 }
 
@@ -355,18 +328,25 @@ TEST(StageThumbnail, StripsAndOverflowsAreCaught) {
   StageFacts f = readStage("room_Ini_01");
   ASSERT_TRUE(disagreements(f).empty()) << joined(disagreements(f));
   struct Size {
+    const char* what;
     double width, height;
+    double leastWidth;  // what a respawn point leaves the picture
     bool fills;
-  } sizes[] = {{840, 600, true},
-               {840, 2400, false},
-               {1200, 400, false},
-               {1000, 600, false},
-               {870, 600, false}};
+  } sizes[] = {
+      {"fills the panel", 840, 600, 0, true},
+      {"a tall strip", 840, 2400, 0, false},
+      {"a wide strip", 1200, 400, 0, false},
+      {"over the panel", 1000, 600, 0, false},
+      {"a few pixels over the panel", 870, 600, 0, false},
+      {"as small as its respawn point allows", 870, 600, 870, true},
+      {"larger than its respawn point needs", 900, 600, 870, false},
+  };
   for (const Size& s : sizes) {
     f.thumbnail.width = s.width;
     f.thumbnail.height = s.height;
+    f.thumbnail.leastWidth = s.leastWidth;
     const std::vector<std::string> faults = disagreements(f);
-    EXPECT_EQ(faults.empty(), s.fills) << s.width << " by " << s.height << "\n" << joined(faults);
+    EXPECT_EQ(faults.empty(), s.fills) << s.what << "\n" << joined(faults);
     for (const std::string& fault : faults) EXPECT_TRUE(fault.starts_with("Ini_01: thumbnail: "));
   }
 }

@@ -10,6 +10,7 @@
 #include "frontend/leagues.h"
 #include "frontend/maze_thumbnails.h"
 #include "leagues/league_object.h"
+#include "leagues/league_tables.h"
 #include "mazes/format/compiler.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze_loader.h"
@@ -46,16 +47,9 @@ MazeOfRoom findMaze(const std::string& room, const std::vector<std::filesystem::
 std::vector<devices::BoxRow> boxRowsOf(const std::string& room) {
   std::vector<devices::BoxRow> rows;
   const frontend::StageId id = *frontend::stageOfRoom(room);
-  for (const devices::BoxRow& row : devices::boxRows())
-    if (row.league == id.league && id.stage >= row.firstStage && id.stage <= row.lastStage)
-      rows.push_back(row);
+  if (const LeagueTable* table = leagueTable(id.league))
+    if (const StageTable* stage = table->stage(id.stage)) rows = stage->boxes;
   return rows;
-}
-
-bool otherStageHasBoxRows(const std::string& room, const std::filesystem::path& file) {
-  for (const std::string& other : mazes::mazeRoomNames(file))
-    if (other != room && frontend::stageOfRoom(other) && !boxRowsOf(other).empty()) return true;
-  return false;
 }
 
 int count(const engine::RoomData& room, std::string_view kind) {
@@ -304,8 +298,12 @@ StageFacts readStage(const StageSource& source) {
   f.stage = stageName(source.room);
   f.room = roomSide(m, built);
   f.league = leagueSide(source, m.maze, built);
-  f.league.mazeSharedWithBoxRows = otherStageHasBoxRows(source.room, m.file);
   firstFrame(source, m, built, f);
+  if (f.league.respawn.heading != 0) {
+    constexpr double kBeyondCentre = geo::kCell / 2 + geo::kMargin;
+    f.thumbnail.leastWidth = f.league.respawn.x + kBeyondCentre;
+    f.thumbnail.leastHeight = f.league.respawn.y + kBeyondCentre;
+  }
   f.samePictureFiles = samePicture(source.room, files);
   return f;
 }

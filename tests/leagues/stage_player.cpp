@@ -81,15 +81,15 @@ RaceEnd raceToTheEnd(LeagueWorld& w, long cap) {
   RaceEnd end;
   for (long f = 0; f < cap; ++f) {
     const race::ObjChegada* c = w.rt().first<race::ObjChegada>();
-    if (c && c->fim == 1) {
+    if (c && c->record.fim == 1) {
       end.ended = true;
       end.frames = w.rt().frameNumber();
-      for (int p = 1; p <= race::ObjChegada::kPlaces; ++p) end.deaths += c->dead[p];
-      end.vencedor = c->vencedor;
-      end.won = c->vitoria == 1;
-      for (int k = 1; k <= c->cont; ++k) {
+      for (int p = 1; p <= race::ObjChegada::kPlaces; ++p) end.deaths += c->record.dead[p];
+      end.vencedor = c->rules.vencedor;
+      end.won = c->record.vitoria == 1;
+      for (int k = 1; k <= c->bet.cont; ++k) {
         const std::string word(common::colour(k).word);
-        if (c->ordem[c->vencedor] == word) end.winner = k;
+        if (c->record.ordem[c->rules.vencedor] == word) end.winner = k;
         end.places.push_back(
             static_cast<int>(w.get(std::string(common::colour(k).object), "colocacao")));
       }

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/colours.h"
+#include "common/learning.h"
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
 #include "race/obj_chegada.h"
@@ -35,12 +36,6 @@ StagePlan planFor(int league, int stage) {
           .decide = s.rules.decide == 1};
 }
 
-// The learning threshold that intelligence gives.
-int limitOf(int intelligence) {
-  constexpr int kLimits[] = {0, 10, 8, 6, 4, 3};
-  return intelligence >= 1 && intelligence <= 5 ? kLimits[intelligence] : 0;
-}
-
 using RaceCase = std::tuple<int, int, int>;  // league, stage, seed
 
 class AdvExtRace : public ::testing::TestWithParam<RaceCase> {};
@@ -52,17 +47,17 @@ TEST_P(AdvExtRace, EveryRacerArrivesAndTheBetIsJudged) {
   LeagueWorld w(StageOf{league, stage}, {{"msgs", 0}}, script.events, seed);
   w.frames(static_cast<int>(script.startFrame));
   const race::ObjChegada& c = *w.rt().first<race::ObjChegada>();
-  ASSERT_EQ(c.start, 1) << "the race did not start";
+  ASSERT_EQ(c.bet.start, 1) << "the race did not start";
   EXPECT_EQ(w.league().popUpState().post, 0);
   if (plan.decide) {
-    EXPECT_EQ(c.decidePoints, 0) << "the pool is spent";
-    EXPECT_EQ(c.confirmDecide, 1);
+    EXPECT_EQ(c.editor.decidePoints, 0) << "the pool is spent";
+    EXPECT_EQ(c.editor.confirmDecide, 1);
   }
   // At level 5 every threshold follows the intelligence held at the start;
   // at level 4 nobody learns.
   for (const common::Colour& k : common::kColours) {
     const std::string racer(k.object);
-    const int expected = plan.level == 5 ? limitOf(static_cast<int>(w.get(racer, "manInt"))) : 0;
+    const int expected = plan.level == 5 ? common::learningLimit(w.get(racer, "manInt")) : 0;
     EXPECT_EQ(w.get(racer, "limit"), expected) << k.word;
   }
 

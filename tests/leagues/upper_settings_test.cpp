@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/colours.h"
+#include "common/learning.h"
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
 #include "leagues/advanced_table.h"
@@ -126,10 +127,9 @@ TEST_P(AdvExtSettings, TheRoomHoldsWhatTheStageWrites) {
 INSTANTIATE_TEST_SUITE_P(Stages, AdvExtSettings, ::testing::ValuesIn(kSettings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The limit pass: intelligence 1 to 5 gives 10, 8, 6, 4 or 3 failures; stages
-// that draw no intelligence leave every threshold at 0.
+// The limit pass: each threshold follows the intelligence drawn; stages that
+// draw no intelligence leave every threshold at 0.
 TEST(AdvExtLimitPass, ThresholdsFollowIntelligenceWhereItIsDrawn) {
-  constexpr int kLimits[] = {0, 10, 8, 6, 4, 3};
   for (const Settings& s : kSettings) {
     for (std::uint64_t seed : {1u, 2u, 3u}) {
       SCOPED_TRACE("seed " + std::to_string(seed));
@@ -143,7 +143,8 @@ TEST(AdvExtLimitPass, ThresholdsFollowIntelligenceWhereItIsDrawn) {
         } else {
           ASSERT_GE(intelligence, 1) << s.name;
           ASSERT_LE(intelligence, 5) << s.name;
-          EXPECT_EQ(w.get(racer, "limit"), kLimits[intelligence]) << s.name << " " << k.word;
+          EXPECT_EQ(w.get(racer, "limit"), common::learningLimit(intelligence))
+              << s.name << " " << k.word;
         }
       }
     }

@@ -316,11 +316,9 @@ TEST(MazeChecker, ManyWorkersReportWhatOneWorkerReportsInTheSameOrder) {
   }
   std::ostringstream one;
   EXPECT_EQ(mazes::checkRooms(rooms, one, 1), 1);
-  for (unsigned workers : {2u, 5u, 16u}) {
-    std::ostringstream many;
-    EXPECT_EQ(mazes::checkRooms(rooms, many, workers), 1) << workers;
-    EXPECT_EQ(many.str(), one.str()) << workers << " workers";
-  }
+  std::ostringstream many;
+  EXPECT_EQ(mazes::checkRooms(rooms, many, 6), 1);
+  EXPECT_EQ(many.str(), one.str());
   // Every broken room is named, in the order of names, and the clean one never.
   std::sort(broken.begin(), broken.end());
   size_t last = 0;

@@ -11,6 +11,7 @@
 #include "app/data_folders.h"
 #include "common/colours.h"
 #include "platform/font_book.h"
+#include "platform/opaque_image.h"
 #include "platform/sdl_renderer.h"
 #include "platform/sdl_window.h"
 #include "tests/support/temp_folder.h"
@@ -75,6 +76,52 @@ TEST_P(VisibleParts, ShowWhatLaterCoversLeave) {
 INSTANTIATE_TEST_SUITE_P(Frame, VisibleParts, ::testing::ValuesIn(kPartsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- where an image is opaque ------------------------------------------------
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Clear but for an opaque rectangle, and one half-clear pixel in it.
+Surface panelImage(const PixelRect& panel, int halfClearX, int halfClearY, int width = 64,
+                   int height = 40) {
+  Surface s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface);
+  SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  const SDL_Rect r{panel.x0, panel.y0, panel.x1 - panel.x0, panel.y1 - panel.y0};
+  SDL_FillRect(s.get(), &r, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+  const SDL_Rect dot{halfClearX, halfClearY, 1, 1};
+  SDL_FillRect(s.get(), &dot, SDL_MapRGBA(s->format, 200, 100, 50, 128));
+  return s;
+}
+
+TEST(OpaqueImage, FindsTheOpaqueBlocksWithinAFrame) {
+  struct Case {
+    const char* what;
+    PixelRect panel;
+    int dotX, dotY;
+    PixelRect frame, found;
+  };
+  const Case cases[] = {
+      {"a panel less its soft edges", {3, 5, 61, 40}, 0, 0, {0, 0, 64, 40}, {8, 8, 56, 40}},
+      {"a frame ending within a block", {0, 0, 64, 40}, 63, 39, {0, 0, 60, 40}, {0, 0, 56, 40}},
+      {"one frame of a strip", {0, 0, 64, 40}, 0, 0, {32, 0, 64, 40}, {32, 0, 64, 40}},
+      {"a clear pixel splits the panel", {0, 0, 64, 40}, 20, 20, {0, 0, 64, 40}, {24, 0, 64, 40}},
+      {"nothing opaque", {0, 0, 0, 0}, 0, 0, {0, 0, 64, 40}, {}},
+  };
+  for (const Case& c : cases) {
+    Surface image = panelImage(c.panel, c.dotX, c.dotY);
+    const PixelRect r = platform::OpaqueImage(image.get()).largestIn(c.frame);
+    EXPECT_TRUE(r == c.found || (r.empty() && c.found.empty()))
+        << c.what << ": " << r.x0 << "," << r.y0 << " " << r.x1 << "," << r.y1;
+  }
+  Surface odd = panelImage({0, 0, 61, 37}, 60, 0, 61, 37);
+  EXPECT_EQ(platform::OpaqueImage(odd.get()).largestIn({0, 0, 61, 37}), (PixelRect{0, 0, 56, 37}))
+      << "the image's last blocks, short of a whole block, count where they are opaque";
+  Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 24, SDL_PIXELFORMAT_RGB24),
+              SDL_FreeSurface);
+  EXPECT_EQ(platform::OpaqueImage(rgb.get()).largestIn({0, 0, 20, 10}), (PixelRect{0, 0, 20, 10}))
+      << "an image without alpha is opaque throughout";
+}
+
 // --- the game's own pictures, drawn by SDL ----------------------------------
 
 engine::DrawCall sprite(std::string name, engine::Layer layer, double x, double y, double scale = 1,
@@ -125,8 +172,6 @@ std::vector<engine::DrawCall> stageFrame(const engine::ViewRect& view) {
   calls.push_back(box);
   return calls;
 }
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface load(const std::filesystem::path& file) {
   Surface raw(IMG_Load(file.c_str()), SDL_FreeSurface);

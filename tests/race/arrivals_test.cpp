@@ -50,23 +50,23 @@ TEST(Arrivals, TwoRacersTakePlacesBeepOnceAndEndTheRace) {
   g.click(2, 957, 390).click(3, 40, 100).start();
   const long end = g.runToRaceEnd();
   ObjChegada& c = g.chegada();
-  EXPECT_EQ(c.fim, 1);
+  EXPECT_EQ(c.record.fim, 1);
   EXPECT_EQ(placeOf(g, 1), 1);
   EXPECT_EQ(placeOf(g, 2), 2);
-  EXPECT_EQ(c.ordem[1], "RED");
-  EXPECT_EQ(c.ordem[2], "BLUE");
-  EXPECT_EQ(c.img[1], 80);
-  EXPECT_EQ(c.img[2], 81);
-  EXPECT_LT(c.time[1], c.time[2]);
-  EXPECT_EQ(c.vitoria, 1);
-  EXPECT_EQ(c.fuxico, 2);
+  EXPECT_EQ(c.record.ordem[1], "RED");
+  EXPECT_EQ(c.record.ordem[2], "BLUE");
+  EXPECT_EQ(c.record.img[1], 80);
+  EXPECT_EQ(c.record.img[2], 81);
+  EXPECT_LT(c.record.time[1], c.record.time[2]);
+  EXPECT_EQ(c.record.vitoria, 1);
+  EXPECT_EQ(c.record.fuxico, 2);
   // The clock counted the frame of the last arrival and stands from then on.
-  const double final = c.currentTime;
-  EXPECT_EQ(final, c.time[2]);
+  const double final = c.bet.currentTime;
+  EXPECT_EQ(final, c.record.time[2]);
   g.runTo(end + 20);
-  EXPECT_EQ(g.chegada().currentTime, final);
-  EXPECT_EQ(g.chegada().ordem[1], "RED");
-  EXPECT_EQ(g.chegada().position, 2);
+  EXPECT_EQ(g.chegada().bet.currentTime, final);
+  EXPECT_EQ(g.chegada().record.ordem[1], "RED");
+  EXPECT_EQ(g.chegada().record.position, 2);
   int beeps = 0;
   for (const auto& e : g.rt().audio().log()) beeps += e.sound == "snd_BIP";
   EXPECT_EQ(beeps, 1);
@@ -86,12 +86,12 @@ TEST(Arrivals, RacersArrivingInOneFrameTakeConsecutivePlaces) {
   g.click(2, 1119, 390).click(3, 40, 100).start();  // bet on BLUE
   const long end = g.runToRaceEnd();
   ObjChegada& c = g.chegada();
-  EXPECT_EQ(c.fim, 1);
+  EXPECT_EQ(c.record.fim, 1);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(placeOf(g, i), i);  // creation order
-  EXPECT_EQ(c.time[1], c.time[4]);
+  EXPECT_EQ(c.record.time[1], c.record.time[4]);
   // The winning place went to RED in the same frame: BLUE's bet is lost.
-  EXPECT_EQ(c.vitoria, 0);
-  EXPECT_EQ(c.obj, common::colour(1).palette);
+  EXPECT_EQ(c.record.vitoria, 0);
+  EXPECT_EQ(c.hud.obj, common::colour(1).palette);
   EXPECT_EQ(g.soundsAt(end).size(), 1u);
 }
 
@@ -99,11 +99,11 @@ TEST(Arrivals, FirstArrivalWinsWhileTheOthersStillRun) {
   RaceGame g(stageOf(2, 1, {0, 8, 4}));
   g.click(2, 957, 390).click(3, 40, 100).start();
   long f = 3;
-  while (g.chegada().position == 0 && f < 500) g.runTo(++f);
-  EXPECT_EQ(g.chegada().vitoria, 1);
-  EXPECT_EQ(g.chegada().fim, 0);
-  EXPECT_EQ(g.chegada().change, 0);
-  EXPECT_EQ(g.chegada().timeVencedor, g.chegada().time[1]);
+  while (g.chegada().record.position == 0 && f < 500) g.runTo(++f);
+  EXPECT_EQ(g.chegada().record.vitoria, 1);
+  EXPECT_EQ(g.chegada().record.fim, 0);
+  EXPECT_EQ(g.chegada().hud.change, 0);
+  EXPECT_EQ(g.chegada().record.timeVencedor, g.chegada().record.time[1]);
 }
 
 TEST(Arrivals, LastArrivalStageJudgesTheEighthArrival) {
@@ -112,8 +112,8 @@ TEST(Arrivals, LastArrivalStageJudgesTheEighthArrival) {
   g.click(2, x, y).click(3, 40, 100).start();
   g.runToRaceEnd();
   EXPECT_EQ(placeOf(g, 8), 8);
-  EXPECT_EQ(g.chegada().vitoria, 1);
-  EXPECT_EQ(g.chegada().fim, 1);
+  EXPECT_EQ(g.chegada().record.vitoria, 1);
+  EXPECT_EQ(g.chegada().record.fim, 1);
 }
 
 TEST(Arrivals, DeathBeforeTheSeventhArrivalMakesItTheWinningOne) {
@@ -125,12 +125,12 @@ TEST(Arrivals, DeathBeforeTheSeventhArrivalMakesItTheWinningOne) {
   g.click(2, x, y).click(3, 40, 100).start();
   g.runToRaceEnd();
   ObjChegada& c = g.chegada();
-  EXPECT_EQ(c.vencedor, 7);
+  EXPECT_EQ(c.rules.vencedor, 7);
   EXPECT_EQ(placeOf(g, 7), 7);
-  EXPECT_EQ(c.ordem[8], "WHITE");
-  EXPECT_EQ(c.dead[8], 1);
-  EXPECT_EQ(c.vitoria, 1);
-  EXPECT_EQ(c.fim, 1);
+  EXPECT_EQ(c.record.ordem[8], "WHITE");
+  EXPECT_EQ(c.record.dead[8], 1);
+  EXPECT_EQ(c.record.vitoria, 1);
+  EXPECT_EQ(c.record.fim, 1);
 }
 
 // A death can lower the winning place onto a place an arrival already holds;
@@ -155,12 +155,12 @@ TEST(Arrivals, LastRacerOutDyingIsJudgedByThePlaceItLeaves) {
     g.click(2, x, y).click(3, 40, 100).start();
     const long end = g.runToRaceEnd();
     ObjChegada& c = g.chegada();
-    EXPECT_EQ(c.fim, 1) << lc.name;
-    EXPECT_EQ(c.vencedor, 7) << lc.name;
+    EXPECT_EQ(c.record.fim, 1) << lc.name;
+    EXPECT_EQ(c.rules.vencedor, 7) << lc.name;
     EXPECT_EQ(placeOf(g, 7), 7) << lc.name;
-    EXPECT_EQ(c.vitoria, lc.expectedVitoria) << lc.name;
-    EXPECT_EQ(c.timeVencedor, c.time[7]) << lc.name;
-    EXPECT_EQ(c.obj, common::colour(7).palette) << lc.name;
+    EXPECT_EQ(c.record.vitoria, lc.expectedVitoria) << lc.name;
+    EXPECT_EQ(c.record.timeVencedor, c.record.time[7]) << lc.name;
+    EXPECT_EQ(c.hud.obj, common::colour(7).palette) << lc.name;
     // The results show in the frame the race ended, with its verdict.
     const bool nextShown = !g.guiSprites("spr_ENG_Next").empty();
     EXPECT_EQ(nextShown, lc.expectedVitoria == 1) << lc.name;
@@ -175,9 +175,9 @@ TEST(Arrivals, ARaceOfFourWhoseLastRacerDiesStillEnds) {
   RaceGame g(s);
   g.click(2, 904, 390).click(3, 40, 100).start();
   g.runToRaceEnd();
-  EXPECT_EQ(g.chegada().fim, 1);
-  EXPECT_EQ(g.chegada().fuxico, 4);
-  EXPECT_EQ(g.chegada().vitoria, 1);
+  EXPECT_EQ(g.chegada().record.fim, 1);
+  EXPECT_EQ(g.chegada().record.fuxico, 4);
+  EXPECT_EQ(g.chegada().record.vitoria, 1);
 }
 
 // With nobody left on the line, only the race controller itself can see that
@@ -191,12 +191,12 @@ TEST(Arrivals, RaceWhereEveryRacerDiesEndsInTheFrameOfTheLastDeath) {
   long lastDeath = 0;
   for (long f = 4; f < 500 && lastDeath == 0; ++f) {
     g.runTo(f);
-    if (g.chegada().fuxico == 2) lastDeath = f;
+    if (g.chegada().record.fuxico == 2) lastDeath = f;
   }
   ASSERT_GT(lastDeath, 0);
   ObjChegada& c = g.chegada();
-  EXPECT_EQ(c.fim, 1);
-  EXPECT_EQ(c.vitoria, 0);
+  EXPECT_EQ(c.record.fim, 1);
+  EXPECT_EQ(c.record.vitoria, 0);
   EXPECT_EQ(g.guiSprites("spr_Rectangle").size(), 1u);
   EXPECT_EQ(g.guiSprites("spr_Btn_Restart").size(), 1u);
   // Places 1 and 2 of the two-racer layout stayed empty: their rows draw nothing.
@@ -214,20 +214,20 @@ TEST(Arrivals, RealDeathSquaresEndARaceWhoseRacersAllDie) {
   g.click(2, 957, 610).click(3, 40, 100).start();
   g.runToRaceEnd(600);
   ObjChegada& c = g.chegada();
-  EXPECT_EQ(c.fim, 1);
-  EXPECT_EQ(c.ordem[8], "RED");
-  EXPECT_EQ(c.ordem[7], "BLUE");
-  EXPECT_EQ(c.statESC, 1);
-  EXPECT_EQ(c.vitoria, 0);
+  EXPECT_EQ(c.record.fim, 1);
+  EXPECT_EQ(c.record.ordem[8], "RED");
+  EXPECT_EQ(c.record.ordem[7], "BLUE");
+  EXPECT_EQ(c.record.statESC, 1);
+  EXPECT_EQ(c.record.vitoria, 0);
   EXPECT_EQ(g.guiSprites("spr_Btn_Restart").size(), 1u);
 }
 
 TEST(RaceClock, StandsUntilTheStartThenCountsTicks) {
   RaceGame g(stageOf(2, 1, {0, 1, 1}));
   g.click(2, 957, 390).click(40, 40, 100).start().runTo(39);
-  EXPECT_EQ(g.chegada().currentTime, 0);
+  EXPECT_EQ(g.chegada().bet.currentTime, 0);
   g.runTo(40 + 89);
-  EXPECT_DOUBLE_EQ(g.chegada().currentTime, 90);
+  EXPECT_DOUBLE_EQ(g.chegada().bet.currentTime, 90);
 }
 
 TEST(GoalColour, CyclesEveryTenFramesUntilTheWinnerArrives) {
@@ -239,7 +239,7 @@ TEST(GoalColour, CyclesEveryTenFramesUntilTheWinnerArrives) {
   };
   for (auto [frame, colour] : frames) {
     g.runTo(frame);
-    EXPECT_EQ(g.chegada().obj, colour) << "frame " << frame;
+    EXPECT_EQ(g.chegada().hud.obj, colour) << "frame " << frame;
   }
 }
 

@@ -57,10 +57,10 @@ TEST(RacerSlots, EveryBoxEdgeOfEveryLayout) {
         g.click(2, p.x, p.y).start().runTo(2);
         ObjChegada& c = g.chegada();
         const int expected = p.hits ? b.colour : 0;
-        EXPECT_EQ(c.manChoice, expected) << b.layout << "/" << b.colour << " " << p.where;
+        EXPECT_EQ(c.bet.manChoice, expected) << b.layout << "/" << b.colour << " " << p.where;
         if (p.hits) {
-          EXPECT_EQ(c.bolaEscolhida, common::racerObject(b.colour));
-          EXPECT_EQ(c.sprEscolhida, common::colour(b.colour).ball);
+          EXPECT_EQ(c.bet.bolaEscolhida, common::racerObject(b.colour));
+          EXPECT_EQ(c.bet.sprEscolhida, common::colour(b.colour).ball);
           EXPECT_EQ(g.rt().cameraTarget().kind, common::racerObject(b.colour));
           engine::Instance* r = g.rt().first(std::string(common::colour(b.colour).object));
           EXPECT_EQ(r->depth, -4);
@@ -96,8 +96,8 @@ TEST(Start, HeadsEveryRacerAlongTheStageHeadingAndReleasesThem) {
       g.click(2, racers == 2 ? 957 : 904, racers == 8 ? 335 : 390).click(3, 40, 100);
       g.start().runTo(3);
       ObjChegada& c = g.chegada();
-      EXPECT_EQ(c.started, 1);
-      EXPECT_EQ(c.start, 1);
+      EXPECT_EQ(c.bet.started, 1);
+      EXPECT_EQ(c.bet.start, 1);
       for (int i = 1; i <= racers; ++i) {
         engine::Instance* r = g.rt().first(std::string(common::colour(i).object));
         EXPECT_EQ(testsupport::fieldOf(*r, "pos"), dir) << racers << " " << i;
@@ -116,8 +116,8 @@ TEST(Start, HeadsEveryRacerAlongTheStageHeadingAndReleasesThem) {
 TEST(Start, WithoutABetOpensTheNoticeSilently) {
   RaceGame g(Stage{});
   g.click(2, 40, 100).start().runTo(2);
-  EXPECT_EQ(g.chegada().noEscolheu, 1);
-  EXPECT_EQ(g.chegada().started, 0);
+  EXPECT_EQ(g.chegada().bet.noEscolheu, 1);
+  EXPECT_EQ(g.chegada().bet.started, 0);
   EXPECT_TRUE(g.soundsAt(2).empty());
   EXPECT_EQ(g.guiSprites("spr_Neblina").size(), 1u);
   EXPECT_EQ(g.guiSprites("spr_Post").size(), 1u);
@@ -130,14 +130,14 @@ TEST(Start, WithoutABetOpensTheNoticeSilently) {
 TEST(Start, NoticeTakesOnePressToCloseAndStartKeepsItOpen) {
   RaceGame g(Stage{});
   g.click(2, 40, 100).click(4, 957, 390).click(6, 957, 390).start().runTo(4);
-  EXPECT_EQ(g.chegada().noEscolheu, 0);
-  EXPECT_EQ(g.chegada().manChoice, 0) << "the press only closes the notice";
+  EXPECT_EQ(g.chegada().bet.noEscolheu, 0);
+  EXPECT_EQ(g.chegada().bet.manChoice, 0) << "the press only closes the notice";
   g.runTo(6);
-  EXPECT_EQ(g.chegada().manChoice, 1);
+  EXPECT_EQ(g.chegada().bet.manChoice, 1);
 
   RaceGame again(Stage{});
   again.click(2, 40, 100).click(4, 40, 100).start().runTo(4);
-  EXPECT_EQ(again.chegada().noEscolheu, 1);
+  EXPECT_EQ(again.chegada().bet.noEscolheu, 1);
 }
 
 TEST(Start, BesideTheButtonDoesNothing) {
@@ -145,8 +145,8 @@ TEST(Start, BesideTheButtonDoesNothing) {
   for (auto [x, y] : points) {
     RaceGame g(Stage{});
     g.click(2, 957, 390).click(3, x, y).start().runTo(3);
-    EXPECT_EQ(g.chegada().started, 0) << x << "," << y;
-    EXPECT_EQ(g.chegada().noEscolheu, 0);
+    EXPECT_EQ(g.chegada().bet.started, 0) << x << "," << y;
+    EXPECT_EQ(g.chegada().bet.noEscolheu, 0);
   }
 }
 
@@ -158,8 +158,8 @@ TEST(Start, DecideStageWaitsForTheConfirmedPool) {
   s.league.complex = 4;
   RaceGame g(s);
   g.click(2, 40, 100).click(3, 1119, 335).click(4, 40, 100).start().runTo(4);
-  EXPECT_EQ(g.chegada().noEscolheu, 0);
-  EXPECT_EQ(g.chegada().started, 0);
+  EXPECT_EQ(g.chegada().bet.noEscolheu, 0);
+  EXPECT_EQ(g.chegada().bet.started, 0);
   EXPECT_TRUE(g.soundsAt(2).empty());
   EXPECT_TRUE(g.soundsAt(4).empty());
 }
@@ -171,8 +171,8 @@ TEST(Start, AfterTheStartASlotPressFollowsButKeepsTheBet) {
   g.click(2, 904, 390).click(3, 40, 100).click(5, 1119, 610).click(6, 40, 100);
   g.start().runTo(6);
   ObjChegada& c = g.chegada();
-  EXPECT_EQ(c.manChoice, 1);
-  EXPECT_EQ(c.sprEscolhida, "spr_BolaVermelha");
+  EXPECT_EQ(c.bet.manChoice, 1);
+  EXPECT_EQ(c.bet.sprEscolhida, "spr_BolaVermelha");
   EXPECT_EQ(g.rt().cameraTarget().kind, common::racerObject(4));
   engine::Instance* green = g.rt().first("obj_BolaVerde");
   EXPECT_EQ(green->depth, -4);
@@ -186,12 +186,12 @@ TEST(Start, TutorialPopUpHoldsEverythingButTheGoalCopy) {
   s.league.vencedor = 1;
   RaceGame g(s);
   g.click(2, 957, 390).click(4, 957, 390).click(5, 40, 100).start().runTo(2);
-  EXPECT_EQ(g.chegada().manChoice, 0);
-  EXPECT_EQ(g.chegada().vencedorTest, 1);
+  EXPECT_EQ(g.chegada().bet.manChoice, 0);
+  EXPECT_EQ(g.chegada().hud.vencedorTest, 1);
   EXPECT_NE(g.rt().cameraTarget().kind, common::racerObject(1));
   g.runTo(5);
-  EXPECT_EQ(g.chegada().manChoice, 1);
-  EXPECT_EQ(g.chegada().started, 1);
+  EXPECT_EQ(g.chegada().bet.manChoice, 1);
+  EXPECT_EQ(g.chegada().bet.started, 1);
 }
 
 TEST(Start, DecideAtLevelFiveSetsEveryThreshold) {
@@ -203,8 +203,8 @@ TEST(Start, DecideAtLevelFiveSetsEveryThreshold) {
   RaceGame g(s);
   // Bet RED, edit (a pool of 0 confirms in the same press), start.
   g.click(2, 1119, 335).click(3, 880, 90).click(4, 40, 100).start().runTo(4);
-  ASSERT_EQ(g.chegada().confirmDecide, 1);
-  ASSERT_EQ(g.chegada().started, 1);
+  ASSERT_EQ(g.chegada().editor.confirmDecide, 1);
+  ASSERT_EQ(g.chegada().bet.started, 1);
   engine::Instance* red = g.rt().first("obj_BolaVermelha");
   EXPECT_EQ(testsupport::fieldOf(*red, "manInt"), 1);
   EXPECT_EQ(testsupport::fieldOf(*red, "limit"), 10);

@@ -48,7 +48,7 @@ RaceGame& opened(RaceGame& g) {
 TEST(DecideEditor, NothingWithoutAChosenRacer) {
   RaceGame g(decideStage(4, 20));
   g.click(2, 880, 90).start().runTo(2);
-  EXPECT_EQ(g.chegada().editDecide, 0);
+  EXPECT_EQ(g.chegada().editor.editDecide, 0);
   EXPECT_TRUE(g.guiSprites("spr_Btn_Decide").empty());
   EXPECT_TRUE(g.guiSprites("spr_Btn_SetaE").empty());
 }
@@ -59,8 +59,8 @@ TEST(DecideEditor, EditPutsTheRacerAtItsWeakest) {
     opened(g).start().runTo(2);
     engine::writeNumber(*g.rt().first("obj_BolaVermelha"), "manInt", 3);
     g.runTo(3);
-    EXPECT_EQ(g.chegada().editDecide, 1);
-    EXPECT_EQ(g.chegada().decidePoints, 20);
+    EXPECT_EQ(g.chegada().editor.editDecide, 1);
+    EXPECT_EQ(g.chegada().editor.decidePoints, 20);
     EXPECT_EQ(attr(g, "manSpeed"), 1);
     EXPECT_EQ(attr(g, "manLucky"), 1);
     EXPECT_EQ(attr(g, "manFoco"), 1);
@@ -139,7 +139,7 @@ TEST(DecideEditor, CostsAndBounds) {
     for (int i = 0; i < c.presses; ++i) g.click(4 + 2 * i, c.x, y);
     g.start().runTo(4 + 2 * c.presses);
     EXPECT_EQ(attr(g, c.field), c.expectedValue) << c.name;
-    EXPECT_EQ(g.chegada().decidePoints, c.expectedPoints) << c.name;
+    EXPECT_EQ(g.chegada().editor.decidePoints, c.expectedPoints) << c.name;
     for (int i = 0; i < c.presses; ++i) EXPECT_TRUE(g.soundsAt(4 + 2 * i).empty()) << c.name;
   }
 }
@@ -150,7 +150,7 @@ TEST(DecideEditor, SpentPoolTurnsCostingArrowsGrey) {
   g.start().runTo(8);
   EXPECT_EQ(attr(g, "manSpeed"), 3);
   EXPECT_EQ(attr(g, "manLucky"), 1) << "nothing left to spend";
-  EXPECT_EQ(g.chegada().decidePoints, 0);
+  EXPECT_EQ(g.chegada().editor.decidePoints, 0);
   auto confirm = g.guiSprites("spr_Btn_Confirm");
   ASSERT_EQ(confirm.size(), 1u);
   EXPECT_EQ(confirm[0].frame, 0);
@@ -165,7 +165,7 @@ TEST(DecideEditor, RefundingAttractionReopensThePool) {
   EXPECT_EQ(g.guiSprites("spr_Btn_Confirm").size(), 1u);
   g.runTo(6);
   EXPECT_EQ(attr(g, "manAtrat"), 10);
-  EXPECT_EQ(g.chegada().decidePoints, 1);
+  EXPECT_EQ(g.chegada().editor.decidePoints, 1);
   bool one = false;
   for (const auto& t : g.guiTexts()) one |= t.text == "1" && t.x == 860;
   EXPECT_TRUE(one);
@@ -175,10 +175,10 @@ TEST(DecideEditor, RefundingAttractionReopensThePool) {
 TEST(DecideEditor, ConfirmOnlyWithTheWholePoolSpent) {
   RaceGame g(decideStage(4, 1));
   opened(g).click(4, 905, 115).click(6, kRightX, 90).click(8, 909, 119).start().runTo(4);
-  EXPECT_EQ(g.chegada().confirmDecide, 0);
+  EXPECT_EQ(g.chegada().editor.confirmDecide, 0);
   EXPECT_EQ(attr(g, "manSpeed"), 1) << "the edit area never resets twice";
   g.runTo(8);
-  EXPECT_EQ(g.chegada().confirmDecide, 1);
+  EXPECT_EQ(g.chegada().editor.confirmDecide, 1);
   EXPECT_TRUE(g.guiSprites("spr_Btn_SetaE").empty());
   auto confirm = g.guiSprites("spr_Btn_Confirm");
   ASSERT_EQ(confirm.size(), 1u);
@@ -188,7 +188,7 @@ TEST(DecideEditor, ConfirmOnlyWithTheWholePoolSpent) {
 TEST(DecideEditor, BetIsFixedOnceTheEditorOpens) {
   RaceGame g(decideStage(4, 20));
   opened(g).click(4, 904, 445).start().runTo(4);
-  EXPECT_EQ(g.chegada().manChoice, 1);
+  EXPECT_EQ(g.chegada().bet.manChoice, 1);
   EXPECT_EQ(g.rt().cameraTarget().kind, 14);
 }
 
@@ -197,14 +197,14 @@ TEST(DecideEditor, GapsBetweenArrowsAndRowsDoNothing) {
   for (auto [x, y] : misses) {
     RaceGame g(decideStage(4, 20));
     opened(g).click(4, x, y).start().runTo(4);
-    EXPECT_EQ(g.chegada().decidePoints, 20) << x << "," << y;
+    EXPECT_EQ(g.chegada().editor.decidePoints, 20) << x << "," << y;
   }
   // Costing arrows at their inner edges: attraction's left, speed's right.
   const std::pair<double, double> hits[] = {{1116, 196}, {1194, 107}};
   for (auto [x, y] : hits) {
     RaceGame g(decideStage(4, 20));
     opened(g).click(4, x, y).start().runTo(4);
-    EXPECT_EQ(g.chegada().decidePoints, 19) << x << "," << y;
+    EXPECT_EQ(g.chegada().editor.decidePoints, 19) << x << "," << y;
   }
 }
 

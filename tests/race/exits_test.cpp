@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/colours.h"
+#include "engine/ini_store.h"
 #include "engine/named_fields.h"
 #include "race_harness.h"
 #include "tests/support/field_of.h"
@@ -216,6 +217,111 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"close won ended at frontier", Way::Close, Moment::WonEnded, true, 1, "-",
                  counters({{"msgs", 1}, {"rank", -5}, {"currentFase", 4}})}),
     [](const ::testing::TestParamInfo<ExitCase>& info) {
+      std::string n = info.param.name;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+// Another copy of the game, or a hand edit, changes the file while the stage
+// runs: the exit applies its own change to what the file then holds, a
+// penalty as a difference and the frontier as the larger of the two.
+struct MeanwhileCase {
+  const char* name;
+  Way way;
+  Moment moment;
+  bool frontier;
+  std::map<std::string, double> meanwhile;  // written by the other copy
+  double rank, currentFase;                 // in the file afterwards
+};
+
+class ExitAfterAnotherCopy : public ::testing::TestWithParam<MeanwhileCase> {};
+
+TEST_P(ExitAfterAnotherCopy, KeepsWhatTheOtherCopyWrote) {
+  const MeanwhileCase& c = GetParam();
+  static const long blueArrives = arrivalFrame(2);
+  RaceGame g(twoRacerStage(), startingFile(c.frontier, 1));
+  if (c.moment != Moment::BeforeStart)
+    g.click(2, 957, c.moment == Moment::LostEnded ? 610 : 390).click(3, 40, 100);
+  const long at = c.moment == Moment::BeforeStart ? 4 : blueArrives + 1;
+  scheduleExit(g, c.way, at, 1);
+  g.start().runTo(at - 1);
+  {
+    engine::IniStore other(g.rt().ini().path().parent_path());
+    auto file = other.open();
+    for (const auto& [key, value] : c.meanwhile) file.write(key, value);
+  }
+  g.runTo(at);
+  EXPECT_EQ(g.ini("rank"), c.rank);
+  EXPECT_EQ(g.ini("currentFase"), c.currentFase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, ExitAfterAnotherCopy,
+    ::testing::Values(MeanwhileCase{"backspace at frontier after a penalty elsewhere",
+                                    Way::Backspace,
+                                    Moment::BeforeStart,
+                                    true,
+                                    {{"rank", -205}},
+                                    -305,
+                                    3},
+                      MeanwhileCase{"backspace at frontier after an unlock elsewhere",
+                                    Way::Backspace,
+                                    Moment::BeforeStart,
+                                    true,
+                                    {{"currentFase", 9}},
+                                    -105,
+                                    9},
+                      MeanwhileCase{"backspace below frontier after a hand edit",
+                                    Way::Backspace,
+                                    Moment::BeforeStart,
+                                    false,
+                                    {{"rank", 500}, {"currentFase", 12}},
+                                    500,
+                                    12},
+                      MeanwhileCase{"space at frontier after a penalty elsewhere",
+                                    Way::Space,
+                                    Moment::BeforeStart,
+                                    true,
+                                    {{"rank", -205}},
+                                    -305,
+                                    3},
+                      MeanwhileCase{"restart lost at frontier after a penalty elsewhere",
+                                    Way::Restart,
+                                    Moment::LostEnded,
+                                    true,
+                                    {{"rank", -205}},
+                                    -305,
+                                    3},
+                      MeanwhileCase{"close at frontier after a penalty elsewhere",
+                                    Way::Close,
+                                    Moment::BeforeStart,
+                                    true,
+                                    {{"rank", -205}},
+                                    -305,
+                                    3},
+                      MeanwhileCase{"enter won at frontier after an unlock elsewhere",
+                                    Way::Enter,
+                                    Moment::WonEnded,
+                                    true,
+                                    {{"currentFase", 9}, {"rank", -40}},
+                                    -40,
+                                    9},
+                      MeanwhileCase{"enter won at frontier after a lower hand edit",
+                                    Way::Enter,
+                                    Moment::WonEnded,
+                                    true,
+                                    {{"currentFase", 2}},
+                                    -5,
+                                    4},
+                      MeanwhileCase{"back won at frontier after a penalty elsewhere",
+                                    Way::Back,
+                                    Moment::WonEnded,
+                                    true,
+                                    {{"rank", -205}},
+                                    -205,
+                                    4}),
+    [](const ::testing::TestParamInfo<MeanwhileCase>& info) {
       std::string n = info.param.name;
       for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';

@@ -124,7 +124,7 @@ TEST(HeadUpDisplay, DeadRacersShowTheirSecondFrameInTheLayoutOfEight) {
   s.deathX = 200;
   RaceGame g(s);
   g.click(2, 1119, 445).click(3, 40, 100).start().runTo(60);  // bet on YELLOW, which dies
-  ASSERT_EQ(g.chegada().statYEL, 1);
+  ASSERT_EQ(g.chegada().record.statYEL, 1);
   auto yellow = g.guiSprites("spr_BolaAmarela");
   ASSERT_EQ(yellow.size(), 2u);
   EXPECT_EQ(yellow[0].frame, 1) << "slot";
@@ -201,11 +201,11 @@ TEST(HeadUpDisplay, GoalLabelKeepsTheCopyTakenAtTheFirstPress) {
   g.click(2, 904, 665).click(3, 40, 100).start().runTo(1);
   EXPECT_EQ(g.guiSprites("spr_BRA_Last").size(), 1u);
   g.runTo(60);
-  ASSERT_EQ(g.chegada().vencedor, 7);
+  ASSERT_EQ(g.chegada().rules.vencedor, 7);
   auto label = g.guiSprites("spr_BRA_Last");
   ASSERT_EQ(label.size(), 1u);
   EXPECT_EQ(label[0].x, 457);
-  EXPECT_EQ(label[0].colour, static_cast<std::uint32_t>(g.chegada().obj));
+  EXPECT_EQ(label[0].colour, static_cast<std::uint32_t>(g.chegada().hud.obj));
 }
 
 TEST(HeadUpDisplay, ClockAndDebugLine) {
@@ -218,10 +218,10 @@ TEST(HeadUpDisplay, ClockAndDebugLine) {
   }
   EXPECT_TRUE(clock);
   EXPECT_TRUE(debug);
-  EXPECT_EQ(g.chegada().showFPS, 1);
+  EXPECT_EQ(g.chegada().hud.showFPS, 1);
   g.runTo(4);
   for (const auto& t : g.guiTexts()) EXPECT_FALSE(t.x == 100 && t.y == 100);
-  EXPECT_EQ(g.chegada().showFPS, 0);
+  EXPECT_EQ(g.chegada().hud.showFPS, 0);
 }
 
 }  // namespace

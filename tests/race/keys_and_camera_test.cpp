@@ -26,10 +26,10 @@ TEST(DebugView, InsertShowsAndHidesTheMarkersWithTheDebugLine) {
   EXPECT_EQ(visibleMarkers(g), 0);
   g.runTo(2);
   EXPECT_EQ(visibleMarkers(g), 4);
-  EXPECT_EQ(g.chegada().showFPS, 1);
+  EXPECT_EQ(g.chegada().hud.showFPS, 1);
   g.runTo(3);
   EXPECT_EQ(visibleMarkers(g), 0);
-  EXPECT_EQ(g.chegada().showFPS, 0);
+  EXPECT_EQ(g.chegada().hud.showFPS, 0);
 }
 
 TEST(Joystick, PressOutsideThePadDoesNotEngageUntilThePointerSlidesIn) {

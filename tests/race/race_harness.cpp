@@ -28,12 +28,12 @@ class FixtureLeague : public engine::Instance {
     fase = setup_.fase;
     post = setup_.post;
     ObjChegada* c = rt().first<ObjChegada>();
-    c->choice = setup_.choice;
-    c->complex = setup_.complex;
-    c->dir = setup_.dir;
-    c->vencedor = setup_.vencedor;
-    c->decide = setup_.decide;
-    c->decidePoints = setup_.decidePoints;
+    c->settings.choice = setup_.choice;
+    c->rules.complex = setup_.complex;
+    c->rules.dir = setup_.dir;
+    c->rules.vencedor = setup_.vencedor;
+    c->rules.decide = setup_.decide;
+    c->editor.decidePoints = setup_.decidePoints;
     for (const common::Colour& col : common::kColours)
       engine::KindFields(rt(), col.object).set("manSpeed", setup_.speed[col.index]);
   }
@@ -60,19 +60,19 @@ class FixtureDeath : public engine::Instance {
     const int i = racer.colourIndex();
     if (i != victim_ && victim_ != -1) return;
     ObjChegada& c = *rt().first<ObjChegada>();
-    if (c.vencedor > 1) --c.vencedor;
+    if (c.rules.vencedor > 1) --c.rules.vencedor;
     const int place = 8 - deaths_++;
     racer.colocacao = place;
     racer.setPosition(20, -20);
     racer.halt();
-    ++c.fuxico;
+    ++c.record.fuxico;
     const common::Colour& col = common::colour(i);
-    c.ordem[place] = std::string(col.word);
-    c.img[place] = col.icon;
-    c.time[place] = c.currentTime;
-    c.dead[place] = 1;
-    c.deathFlag(i) = 1;
-    if (c.manChoice == i) c.statESC = 1;
+    c.record.ordem[place] = std::string(col.word);
+    c.record.img[place] = col.icon;
+    c.record.time[place] = c.bet.currentTime;
+    c.record.dead[place] = 1;
+    c.record.deathFlag(i) = 1;
+    if (c.bet.manChoice == i) c.record.statESC = 1;
   }
 
  private:
@@ -84,7 +84,7 @@ class FixtureDeath : public engine::Instance {
 class FixtureBox : public engine::Instance {
  public:
   int clicked = 1;
-  void create() override { rt().first<ObjChegada>()->mix = 1; }
+  void create() override { rt().first<ObjChegada>()->bet.mix = 1; }
   void fields(engine::Fields& f) override { f("clicked", clicked); }
 };
 
@@ -210,7 +210,7 @@ RaceGame& RaceGame::runTo(long frame) {
 long RaceGame::runToRaceEnd(long limit) {
   while (rt().frameNumber() < limit && !rt().ended()) {
     ObjChegada* c = rt().first<ObjChegada>();
-    if (c && c->fim == 1) break;
+    if (c && c->record.fim == 1) break;
     if (!game_->frame()) break;
   }
   return rt().frameNumber();

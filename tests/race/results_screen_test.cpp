@@ -44,7 +44,7 @@ TEST(ResultsScreen, RowsOfEachLayout) {
     g.click(2, racers == 2 ? 957 : racers == 4 ? 904 : 1119, racers == 8 ? 335 : 390);
     g.click(3, 40, 100).start();
     g.runToRaceEnd();
-    ASSERT_EQ(g.chegada().fim, 1);
+    ASSERT_EQ(g.chegada().record.fim, 1);
     EXPECT_EQ(g.guiSprites("spr_Rectangle").size(), 1u);
     ASSERT_NE(textAt(g, 75, 130), nullptr);
     EXPECT_EQ(textAt(g, 75, 130)->text, "RESULTS:");
@@ -61,7 +61,7 @@ TEST(ResultsScreen, RowsOfEachLayout) {
       EXPECT_EQ(icons[0].frame, 0);
       ASSERT_NE(t, nullptr);
       const std::string expected = std::string(common::colour(p).word) + " " +
-                                   engine::formatNumber(g.chegada().time[p] / 30);
+                                   engine::formatNumber(g.chegada().record.time[p] / 30);
       EXPECT_EQ(t->text, expected);
       EXPECT_EQ(t->colour, 0u) << "drawing colour";
     }
@@ -80,7 +80,7 @@ TEST(ResultsScreen, DeadRowsOfEightAreRed) {
   RaceGame g(s);
   g.click(2, 1119, 555).click(3, 40, 100).start();  // BLUE, which comes second
   g.runToRaceEnd();
-  ASSERT_EQ(g.chegada().fim, 1);
+  ASSERT_EQ(g.chegada().record.fim, 1);
   const engine::DrawCall* dead = textAt(g, 545, 485);
   ASSERT_NE(dead, nullptr);
   EXPECT_EQ(dead->text.rfind("WHITE ", 0), 0u);
@@ -99,7 +99,7 @@ TEST(ResultsScreen, PlaceThatNoRacerTookDrawsNothing) {
   RaceGame g(s);
   g.click(2, 904, 390).click(3, 40, 100).start();
   g.runToRaceEnd();
-  ASSERT_EQ(g.chegada().fim, 1);
+  ASSERT_EQ(g.chegada().record.fim, 1);
   // Arrivals hold places 1 to 3; the death went to place 8, outside the layout.
   EXPECT_EQ(textAt(g, 185, 485), nullptr);
   EXPECT_TRUE(iconsAt(g, 105, 485).empty());
@@ -156,7 +156,7 @@ TEST(ResultsScreen, ButtonBoxesByLanguage) {
     RaceGame g(s, {{"idioma", static_cast<double>(c.idioma)}});
     g.click(2, 957, c.win ? 390 : 610).click(3, 40, 100).start();
     const long end = g.runToRaceEnd();
-    ASSERT_EQ(g.chegada().vitoria, c.win ? 1 : 0) << c.name;
+    ASSERT_EQ(g.chegada().record.vitoria, c.win ? 1 : 0) << c.name;
     // The Restart box lies in the joystick's reach only by its left end; no matter.
     RaceGame h(s, {{"idioma", static_cast<double>(c.idioma)}});
     h.click(2, 957, c.win ? 390 : 610).click(3, 40, 100).click(end + 2, c.x, c.y).start();

@@ -45,7 +45,7 @@ TEST(ScreenLayer, TheJoystickLiesBeneathTheResults) {
   RaceGame g(s);
   g.click(2, 957, 390).click(3, 40, 100).start();
   g.runToRaceEnd();
-  ASSERT_EQ(g.chegada().fim, 1);
+  ASSERT_EQ(g.chegada().record.fim, 1);
   expectJoystickBeneath(g, {"spr_Rectangle"});
 }
 

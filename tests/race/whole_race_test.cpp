@@ -33,10 +33,10 @@ TEST(WholeRace, BetStartArriveAndGoOnToTheNextStage) {
   RaceGame probe(loopStage(), {{"currentFase", 14}, {"choice", 2}, {"fase", 4}});
   probe.click(2, 957, 390).click(4, 40, 100).start();
   const long end = probe.runToRaceEnd(3000);
-  ASSERT_EQ(probe.chegada().fim, 1) << "every racer reaches the finish";
-  EXPECT_EQ(probe.chegada().ordem[1], "RED");
-  EXPECT_EQ(probe.chegada().ordem[2], "BLUE");
-  EXPECT_EQ(probe.chegada().vitoria, 1);
+  ASSERT_EQ(probe.chegada().record.fim, 1) << "every racer reaches the finish";
+  EXPECT_EQ(probe.chegada().record.ordem[1], "RED");
+  EXPECT_EQ(probe.chegada().record.ordem[2], "BLUE");
+  EXPECT_EQ(probe.chegada().record.vitoria, 1);
   EXPECT_EQ(probe.guiSprites("spr_Rectangle").size(), 1u);
   EXPECT_EQ(probe.guiSprites("spr_ENG_Next").size(), 1u);
 
@@ -54,8 +54,8 @@ TEST(WholeRace, LostRaceRestartsAtACost) {
   RaceGame probe(loopStage(), {{"currentFase", 14}, {"choice", 2}, {"fase", 4}});
   probe.click(2, 957, 610).click(4, 40, 100).start();
   const long end = probe.runToRaceEnd(3000);
-  ASSERT_EQ(probe.chegada().fim, 1);
-  ASSERT_EQ(probe.chegada().vitoria, 0);
+  ASSERT_EQ(probe.chegada().record.fim, 1);
+  ASSERT_EQ(probe.chegada().record.vitoria, 0);
 
   RaceGame g(loopStage(),
              {{"currentFase", 14}, {"choice", 2}, {"fase", 4}, {"rank", -10}, {"msgs", 1}});
@@ -65,8 +65,8 @@ TEST(WholeRace, LostRaceRestartsAtACost) {
   EXPECT_EQ(g.ini("currentFase"), 14);
   EXPECT_EQ(g.ini("msgs"), 1);
   g.runTo(end + 4);
-  EXPECT_EQ(g.chegada().started, 0) << "the race starts over with no bet";
-  EXPECT_EQ(g.chegada().manChoice, 0);
+  EXPECT_EQ(g.chegada().bet.started, 0) << "the race starts over with no bet";
+  EXPECT_EQ(g.chegada().bet.manChoice, 0);
 }
 
 }  // namespace

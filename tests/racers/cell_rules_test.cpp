@@ -90,7 +90,7 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
   for (const ResetLevel& c : cases) {
     RacerWorld w(twoRacers(
         {{"obj_Blitz", 100, 100, {}}, {"obj_Blitz", 100, 200, {}}, {"obj_Pista", 200, 100, {}}}));
-    w.race().complex = c.level;
+    w.race().rules.complex = c.level;
     ObjBola& r = w.racer();
     r.pos = 1;
     r.manColision = r.caso = r.test = r.stop = 1;

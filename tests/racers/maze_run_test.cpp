@@ -22,7 +22,7 @@ engine::RoomData maze(const char* text) {
 TEST(MazeRun, APaintingStandsAnUnfocusedRacerFor150Ticks) {
   RacerWorld w(maze("start right\nmaze\nS-P-F\n"));
   ObjBola &dreamer = w.racer(1), &focused = w.racer(2);
-  w.race().complex = 2;
+  w.race().rules.complex = 2;
   for (ObjBola* r : {&dreamer, &focused}) r->manSpeed = 4;
   dreamer.manFoco = 0;   // never walks on
   focused.manFoco = 13;  // always does
@@ -105,8 +105,8 @@ TEST(MazeRun, EveryRacerReachesTheFinish) {
         w.racer(i).manLucky = 7;
       }
       w.release(4);
-      for (int f = 0; f < 8000 && w.race().fim == 0; ++f) w.frames(1);
-      EXPECT_EQ(w.race().fim, 1) << racers << " racers, seed " << seed;
+      for (int f = 0; f < 8000 && w.race().record.fim == 0; ++f) w.frames(1);
+      EXPECT_EQ(w.race().record.fim, 1) << racers << " racers, seed " << seed;
       for (int i = 1; i <= racers; ++i)
         EXPECT_GE(w.racer(i).colocacao, 1) << racers << " racers, seed " << seed << ", racer " << i;
     }
@@ -115,13 +115,13 @@ TEST(MazeRun, EveryRacerReachesTheFinish) {
 
 TEST(MazeRun, LuckImprovesAtLevelFiveAsFailuresCome) {
   RacerWorld w(racerstest::fixtureMaze("loop.maze", "racers 8\n"), 3);
-  w.race().complex = 5;
+  w.race().rules.complex = 5;
   for (int i = 1; i <= 8; ++i) {
     w.racer(i).manSpeed = 6;
     w.racer(i).limit = 3;
   }
   w.release(4);
-  for (int f = 0; f < 8000 && w.race().fim == 0; ++f) w.frames(1);
+  for (int f = 0; f < 8000 && w.race().record.fim == 0; ++f) w.frames(1);
   for (int i = 1; i <= 8; ++i) {
     ObjBola& r = w.racer(i);
     EXPECT_GE(r.manLucky, 1) << i;  // at luck 0 every fork is missed

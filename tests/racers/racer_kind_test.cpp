@@ -39,7 +39,7 @@ TEST(RacerKind, ListsItsFieldsUnderTheirColourNamesWithTheirCreateValues) {
     EXPECT_EQ(value, name == "manAtrat" ? 10 : 0) << name;
   EXPECT_EQ(w.rt().kindId("obj_BolaVermelha"), 11);
   EXPECT_EQ(w.rt().kindId("obj_BolaBranca"), 18);
-  EXPECT_EQ(w.race().cont, 2);
+  EXPECT_EQ(w.race().bet.cont, 2);
 }
 
 struct Suspension {
@@ -64,7 +64,7 @@ TEST(RacerKind, KeepsItsSpeedOnlyWhileNothingSuspendsIt) {
     racers::ObjBola& r = w.racer();
     r.manSpeed = 6;
     r.speed = 2.5;  // as the last cell or device left it
-    w.race().start = c.start;
+    w.race().bet.start = c.start;
     r.colocacao = c.colocacao;
     r.stop = c.stop;
     r.policeState = c.police;
@@ -89,7 +89,7 @@ TEST(RacerKind, AppliesPendingStepsOnlyAtLevelFiveAndWithinBounds) {
   for (const Learning& c : cases) {
     RacerWorld w(openRoom({{"obj_BolaVermelha", 100, 100, {}}, {"obj_BolaAzul", 100, 200, {}}}));
     racers::ObjBola& r = w.racer();
-    w.race().complex = c.level;
+    w.race().rules.complex = c.level;
     r.manLucky = c.luck;
     r.manAtrat = c.atrat;
     r.upgradeLucky = r.upgradeAtrat = 1;

@@ -53,11 +53,11 @@ void RacerWorld::frames(int n) {
 }
 
 void RacerWorld::release(int heading) {
-  race().dir = heading;
+  race().rules.dir = heading;
   for (int i = 1; i <= 8; ++i)
     if (rt().exists(common::colour(i).object)) racer(i).head(heading);
-  race().started = 1;
-  race().start = 1;
+  race().bet.started = 1;
+  race().bet.start = 1;
 }
 
 engine::RoomData openRoom(std::vector<engine::InstanceSpec> racers,

@@ -1,11 +1,17 @@
-#include "devices/box_effects.h"
-
+// The box rows of the league tables, as the boxes look them up and apply them.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <set>
 
-namespace devices {
+#include "devices/box_effects.h"
+#include "leagues/league_tables.h"
+
+namespace leagues {
 namespace {
+
+using devices::applyBoxChange;
+using devices::Attribute;
+using devices::BoxRow;
 
 struct ChangeCase {
   int league, stage, box;
@@ -62,7 +68,7 @@ TEST(BoxEffects, ChangesAnAttributeByItsRow) {
     SCOPED_TRACE(::testing::Message()
                  << "league " << c.league << " stage " << c.stage << " box " << c.box
                  << " attribute " << static_cast<int>(c.attribute) << " from " << c.before);
-    const BoxRow* row = findBoxRow(c.league, c.stage, c.box);
+    const BoxRow* row = boxRow(c.league, c.stage, c.box);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(applyBoxChange(*row, c.attribute, c.before), c.after);
   }
@@ -85,7 +91,7 @@ TEST(BoxEffects, RepeatedPassesApplyTheRowEachTime) {
   };
   for (const RepeatCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "league " << c.league << " stage " << c.stage);
-    const BoxRow* row = findBoxRow(c.league, c.stage, c.box);
+    const BoxRow* row = boxRow(c.league, c.stage, c.box);
     ASSERT_NE(row, nullptr);
     double value = c.before;
     for (int i = 0; i < c.passes; ++i) value = applyBoxChange(*row, c.attribute, value);
@@ -112,30 +118,36 @@ TEST(BoxEffects, FindsTheRowOfEachBox) {
   for (const LookupCase& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << "league " << c.league << " stage " << c.stage << " box " << c.box);
-    EXPECT_EQ(findBoxRow(c.league, c.stage, c.box) != nullptr, c.hasRow);
+    EXPECT_EQ(boxRow(c.league, c.stage, c.box) != nullptr, c.hasRow);
   }
 }
 
-TEST(BoxEffects, SharedStagesUseTheSameRow) {
-  EXPECT_EQ(findBoxRow(5, 8, 2), findBoxRow(5, 9, 2));
-  EXPECT_EQ(findBoxRow(7, 9, 1), findBoxRow(7, 10, 1));
-  EXPECT_NE(findBoxRow(8, 9, 1), findBoxRow(8, 9, 2));
+TEST(BoxEffects, StagesThatShareAMazeShareItsRows) {
+  EXPECT_TRUE(*boxRow(5, 8, 2) == *boxRow(5, 9, 2));
+  EXPECT_TRUE(*boxRow(7, 9, 1) == *boxRow(7, 10, 1));
+  EXPECT_FALSE(*boxRow(8, 9, 1) == *boxRow(8, 9, 2));
 }
 
-// A stage has numbered rows or one every-box row, never both, and no two rows
-// claim the same box.
+// A stage has numbered rows or one every-box row, never both, no two rows
+// claim the same box, and every row changes something.
 TEST(BoxEffects, NoBoxHasTwoRows) {
-  for (const BoxRow& a : boxRows()) {
-    for (const BoxRow& b : boxRows()) {
-      if (&a == &b || a.league != b.league) continue;
-      const bool stagesMeet = a.firstStage <= b.lastStage && b.firstStage <= a.lastStage;
-      const bool boxesMeet =
-          a.box == BoxRow::kEveryBox || b.box == BoxRow::kEveryBox || a.box == b.box;
-      EXPECT_FALSE(stagesMeet && boxesMeet)
-          << "league " << a.league << " stage " << a.firstStage << " box " << a.box;
+  for (int league = 1; league <= 8; ++league) {
+    for (int stage = 1; stage <= kStages; ++stage) {
+      SCOPED_TRACE(::testing::Message() << "league " << league << " stage " << stage);
+      const std::vector<BoxRow>& rows = leagueTable(league)->stage(stage)->boxes;
+      std::set<int> numbers;
+      for (const BoxRow& row : rows) {
+        EXPECT_TRUE(numbers.insert(row.box).second) << "box " << row.box << " has two rows";
+        if (row.box == BoxRow::kEveryBox) {
+          EXPECT_EQ(rows.size(), 1u) << "an every-box row beside others";
+        }
+        bool changes = false;
+        for (const devices::BoxOperation& op : row.changes) changes = changes || op.present();
+        EXPECT_TRUE(changes) << "box " << row.box << " changes nothing";
+      }
     }
   }
 }
 
 }  // namespace
-}  // namespace devices
+}  // namespace leagues
