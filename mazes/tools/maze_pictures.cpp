@@ -96,8 +96,7 @@ void render(const Maze& m, const std::filesystem::path& png) {
   cairo_t* cr = cairo_create(surface);
   for (const geo::Rect& f : mazes::corridors(m)) fill(cr, f, kFloor);
   tiles(cr, m);
-  if (auto s = mazes::find(m, mazes::CellType::Start))
-    fill(cr, geo::cellRect(m, *s), kStart);
+  if (auto s = mazes::find(m, mazes::CellType::Start)) fill(cr, geo::cellRect(m, *s), kStart);
   for (const geo::Rect& w : mazes::walls(m)) fill(cr, w, kWall);
   edges(cr, m);
   cairo_destroy(cr);

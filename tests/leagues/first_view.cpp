@@ -9,9 +9,9 @@
 
 #include "common/colours.h"
 #include "engine/named_fields.h"
-#include "race/stage_title.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze_graph.h"
+#include "race/stage_title.h"
 
 namespace leagues::testing {
 namespace {

@@ -178,9 +178,7 @@ TEST(MazeCompiler, ARoomWithoutBoxesLeavesThemOutOfTheSharedMaze) {
       "room room_Boxes\nroom room_Plain boxes none\npicture spr_Shared\nstart right\nmaze\n"
       "S-M-o-M-F\n",
       "shared.maze");
-  auto built = [&](const char* room) {
-    return mazes::compile(mazes::forRoom(file, room));
-  };
+  auto built = [&](const char* room) { return mazes::compile(mazes::forRoom(file, room)); };
   auto count = [](const engine::RoomData& room, const char* kind) {
     return std::count_if(room.instances.begin(), room.instances.end(),
                          [&](const engine::InstanceSpec& i) { return i.kind == kind; });
@@ -190,8 +188,7 @@ TEST(MazeCompiler, ARoomWithoutBoxesLeavesThemOutOfTheSharedMaze) {
   EXPECT_EQ(count(plain, "obj_Mix"), 0);
   EXPECT_EQ(count(plain, "obj_Wall"), count(boxes, "obj_Wall"));
   EXPECT_EQ(plain.width, boxes.width);
-  EXPECT_EQ(mazes::forRoom(file, "room_Plain").picture,
-            mazes::forRoom(file, "room_Boxes").picture);
+  EXPECT_EQ(mazes::forRoom(file, "room_Plain").picture, mazes::forRoom(file, "room_Boxes").picture);
 }
 
 TEST(MazeCompiler, TakesTheRespawnPointFromTheFile) {

@@ -62,6 +62,7 @@ TEST(GameArt, LockResultsAndHeadUpPanelsAreOpaque) {
     const char* sprite;
     int left, top, right, bottom;  // the panel in the frame; right and bottom from the far edges
   };
+  // clang-format off
   const Case cases[] = {
       {"spr_Blocked", 0, 0, 0, 0},
       {"spr_Rectangle", 16, 16, 16, 16},  // less its rounded corners
@@ -69,6 +70,7 @@ TEST(GameArt, LockResultsAndHeadUpPanelsAreOpaque) {
       {"spr_HUD_4Men", 4, 0, 0, 0},
       {"spr_HUD_8Men", 4, 0, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Surface s = loadSprite(c.sprite);
     ASSERT_TRUE(s) << c.sprite << ": " << IMG_GetError();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "race/obj_god.h"
-#include "race/obj_joy.h"
-#include "race_harness.h"
 #include "mazes/format/compiler.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze.h"
+#include "race/obj_god.h"
+#include "race/obj_joy.h"
+#include "race_harness.h"
 
 namespace race::testing {
 namespace {
