@@ -164,8 +164,7 @@ std::string iniNumberText(double value) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
   }
-  if (text == "-0") text = "0";
-  return text;
+  return text == "-0" ? std::string("0") : text;
 }
 
 std::optional<double> iniNumber(std::string_view text) {
