@@ -3,7 +3,7 @@
 // before the last stage of the game.
 #include <array>
 
-#include "leagues/obj_leg.h"
+#include "leagues/legendary_table.h"
 
 namespace leagues {
 namespace {
