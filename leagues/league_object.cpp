@@ -1,6 +1,7 @@
 #include "leagues/league_object.h"
 
 #include "common/colours.h"
+#include "common/language.h"
 #include "common/learning.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
@@ -50,7 +51,7 @@ void LeagueObject::create() {
 void LeagueObject::readSettings() {
   engine::IniStore::Session ini = rt().ini().open();
   fase = ini.readInt("fase", 1);
-  idioma = ini.readInt("idioma", 1);
+  idioma = common::readIdioma(ini);
 }
 
 void LeagueObject::attributePass(Dice& dice) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "common/colours.h"
+#include "common/language.h"
 #include "common/palette.h"
 #include "engine/fields.h"
 #include "engine/named_fields.h"
@@ -37,7 +38,7 @@ void ObjChegada::loadSettings() {
   engine::IniStore::Session ini = rt().ini().open();
   settings.choice = ini.readInt("choice", 1);
   settings.fase = ini.readInt("fase", 1);
-  settings.idioma = ini.readInt("idioma", 1);
+  settings.idioma = common::readIdioma(ini);
   settings.som = ini.readInt("som", 1);
   settings.msgs = ini.readInt("msgs", 0);
   settings.currentFase = ini.readInt("currentFase", 1);

@@ -79,8 +79,8 @@ for name, word, numberX in TITLES:
                           text(word, w // 2, 20, min(size, 24), fill=INK)]], origin=[0, 20])
 
 # Goal labels: white so that the label takes the tint it is drawn with.
-for name, word in [("spr_BRA_First", "O PRIMEIRO VENCE"), ("spr_ENG_First", "FIRST ONE WINS"),
-                   ("spr_BRA_Last", "O ÚLTIMO VENCE"), ("spr_ENG_Last", "LAST ONE WINS")]:
+for name, word in [("spr_BRA_First", "A PRIMEIRA VENCE"), ("spr_ENG_First", "FIRST ONE WINS"),
+                   ("spr_BRA_Last", "A ÚLTIMA VENCE"), ("spr_ENG_Last", "LAST ONE WINS")]:
     sprite(name, 300, 40, [[rect(1, 1, 298, 38, fill="#ffffff", stroke=INK, width=3, radius=8),
                             text(word, 150, 20, 22, fill=INK)]], origin=[0, 20])
 
