@@ -9,6 +9,7 @@
 #include "app/data_folders.h"
 #include "app/game.h"
 #include "app/room_builds.h"
+#include "app/stop_signals.h"
 #include "engine/field_errors.h"
 #include "engine/quoted_text.h"
 #include "engine/room.h"
@@ -53,6 +54,7 @@ int checkMaze(const std::filesystem::path& file) {
 }
 
 int play(const app::CommandLine& line) {
+  if (line.game.headless) app::closeOnStopSignals();
   app::Game game(line.game);
   if (line.game.room && !game.runtime().roomExists(*line.game.room)) {
     std::cerr << "pardelume: there is no room " << engine::quoted(*line.game.room) << "\n";
