@@ -1,6 +1,7 @@
 #include "devices/obj_mix.h"
 
 #include "common/language.h"
+#include "common/stage_rooms.h"
 #include "devices/attribute.h"
 #include "devices/box_panel.h"
 #include "devices/instance_number.h"
@@ -47,8 +48,10 @@ void ObjMix::create() {
   int idioma = 1;
   {
     auto file = rt().ini().open();
-    choice = file.readInt("choice", 1);
-    fase = file.readInt("fase", 1);
+    const common::StageId stage = common::stagePlayedIn(
+        rt().roomName(), {file.readInt("choice", 1), file.readInt("fase", 1)});
+    choice = stage.league;
+    fase = stage.stage;
     idioma = file.readInt("idioma", 1);
   }
   ID = takeInstanceNumber(rt().ini(), "quant");
