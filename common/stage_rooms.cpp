@@ -2,16 +2,18 @@
 
 #include <cstdio>
 
+#include "common/leagues.h"
+
 namespace common {
 
 std::string stageRoom(StageId id) {
   char number[16];
   std::snprintf(number, sizeof number, "%02d", id.stage);
-  return "room_" + std::string(kLeagueCodes[id.league - 1]) + "_" + number;
+  return "room_" + std::string(kLeagues[id.league - 1].code) + "_" + number;
 }
 
 std::optional<StageId> stageOfRoom(std::string_view room) {
-  for (int league = 1; league <= int(kLeagueCodes.size()); ++league)
+  for (int league = 1; league <= kLeagueCount; ++league)
     for (int stage = 1; stage <= kStagesPerLeague; ++stage)
       if (room == stageRoom({league, stage})) return StageId{league, stage};
   return std::nullopt;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +8,6 @@ namespace common {
 
 // Every stage is a room of its own named after it, room_<code>_<NN>: the
 // league's code and the stage number in two digits (room_Ini_01 is Initial 1).
-inline constexpr std::array<std::string_view, 8> kLeagueCodes{"Ini", "Int", "Ave", "Semi",
-                                                              "Pro", "Adv", "Ext", "Leg"};
-inline constexpr int kStagesPerLeague = 10;
-
 struct StageId {
   int league = 0, stage = 0;
 };

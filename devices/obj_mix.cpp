@@ -1,8 +1,8 @@
 #include "devices/obj_mix.h"
 
+#include "common/attribute.h"
 #include "common/language.h"
 #include "common/stage_rooms.h"
-#include "devices/attribute.h"
 #include "devices/box_panel.h"
 #include "devices/instance_number.h"
 #include "engine/fields.h"
@@ -12,27 +12,9 @@
 namespace devices {
 namespace {
 
-double& attributeOf(racers::ObjBola& racer, Attribute a) {
-  switch (a) {
-    case Attribute::Speed:
-      return racer.manSpeed;
-    case Attribute::Luck:
-      return racer.manLucky;
-    case Attribute::Focus:
-      return racer.manFoco;
-    case Attribute::Attraction:
-      return racer.manAtrat;
-    case Attribute::Caution:
-      return racer.manCaut;
-    case Attribute::Intelligence:
-      break;
-  }
-  return racer.manInt;
-}
-
 void applyRow(const BoxRow& row, racers::ObjBola& racer) {
-  for (Attribute a : kAttributes) {
-    double& value = attributeOf(racer, a);
+  for (common::Attribute a : common::kAttributes) {
+    double& value = racer.attribute(a);
     value = applyBoxChange(row, a, value);
   }
 }
@@ -56,7 +38,8 @@ void ObjMix::create() {
   }
   ID = takeInstanceNumber(rt().ini(), "quant");
   const bool english = common::languageOf(idioma) == common::Language::English;
-  for (Attribute a : kAttributes) stt[static_cast<int>(a)] = labelOf(a, english);
+  for (common::Attribute a : common::kAttributes)
+    stt[static_cast<int>(a)] = common::labelOf(a, english);
   clicked = cont = contx = 0;
   rt().each<race::ObjChegada>([](race::ObjChegada& c) { c.bet.mix = 1; });
 }

@@ -1,6 +1,7 @@
 #include "leagues/league_object.h"
 
 #include "common/colours.h"
+#include "common/language.h"
 #include "common/learning.h"
 #include "common/stage_rooms.h"
 #include "engine/fields.h"
@@ -51,7 +52,7 @@ void LeagueObject::create() {
 void LeagueObject::readSettings() {
   engine::IniStore::Session ini = rt().ini().open();
   fase = common::stagePlayedIn(rt().roomName(), {leagueNumber(), ini.readInt("fase", 1)}).stage;
-  idioma = ini.readInt("idioma", 1);
+  idioma = common::readIdioma(ini);
 }
 
 void LeagueObject::attributePass(Dice& dice) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "common/colours.h"
+#include "common/language.h"
 #include "common/palette.h"
 #include "common/stage_rooms.h"
 #include "engine/fields.h"
@@ -40,7 +41,7 @@ void ObjChegada::loadSettings() {
       common::stagePlayedIn(rt().roomName(), {ini.readInt("choice", 1), ini.readInt("fase", 1)});
   settings.choice = stage.league;
   settings.fase = stage.stage;
-  settings.idioma = ini.readInt("idioma", 1);
+  settings.idioma = common::readIdioma(ini);
   settings.som = ini.readInt("som", 1);
   settings.msgs = ini.readInt("msgs", 0);
   settings.currentFase = ini.readInt("currentFase", 1);
