@@ -36,7 +36,7 @@ void ObjMainMenu::loadSettings() {
   ini.write("numb", 1);
   ini.write("msgs", 0);
   music = ini.readInt("music", 0);
-  idioma = normalisedIdioma(ini.readInt("idioma", 1));
+  idioma = normalisedIdioma(common::readIdioma(ini));
   som = ini.readInt("som", 1);
 }
 

@@ -94,7 +94,7 @@ sprite("spr_Btn_Exit", (144, 120), (0, 0), [[
 
 # --- settings ------------------------------------------------------------------
 
-for prefix, words in (("BRA", ("MÚSICA", "IDIOMA", "EFEITOS")),
+for prefix, words in (("BRA", ("MÚSICA", "IDIOMA", "SOM")),
                       ("ENG", ("MUSIC", "LANGUAGE", "SOUND"))):
     for key, word in zip(("Music", "Language", "Sound"), words):
         sprite(f"spr_{prefix}_Txt_{key}", (300, 60), (150, 30), [[text(word, 150, 30, 40)]])

@@ -13,6 +13,7 @@
 #include "leagues/average_table.h"
 #include "leagues/intermediate_table.h"
 #include "tests/leagues/league_world.h"
+#include "tests/leagues/page_fit.h"
 #include "tests/support/field_of.h"
 #include "tests/support/panel_fit.h"
 
@@ -189,6 +190,7 @@ TEST_P(IntAvePopUp, EveryPageFitsThePanelAsDrawn) {
         ++drawn;
         EXPECT_GE(testsupport::textTop(d), area.top) << where << ": " << d.text;
         EXPECT_LE(testsupport::textBottom(d), area.bottom) << where << ": " << d.text;
+        EXPECT_LE(d.lines.size(), kMostLinesOfAPage) << where << ": " << d.text;
       }
       EXPECT_EQ(drawn, 1) << where;
     }
