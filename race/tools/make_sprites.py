@@ -48,7 +48,7 @@ hud_sprite("spr_HUD_4Men", hud_panel([(904, 390, 30), (1119, 390, 30), (904, 610
 eight = [(904, y, 30) for y in (335, 445, 555, 665)] + [(1119, y, 30) for y in (335, 445, 555, 665)]
 ops8 = hud_panel(eight)
 # BLACK's slot lines are written in white: give them a dark ground.
-ops8.append(rect(950, 665 - 48, 118, 96, fill="#2b2b2b", radius=6))
+ops8.append(rect(950, 608, 118, 108, fill="#2b2b2b", radius=6))
 hud_sprite("spr_HUD_8Men", ops8)
 
 # Stage numbers: five colourings, picked per league and language.
