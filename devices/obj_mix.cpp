@@ -2,6 +2,7 @@
 
 #include "common/attribute.h"
 #include "common/language.h"
+#include "common/stage_rooms.h"
 #include "devices/box_panel.h"
 #include "devices/instance_number.h"
 #include "engine/fields.h"
@@ -29,8 +30,10 @@ void ObjMix::create() {
   int idioma = 1;
   {
     auto file = rt().ini().open();
-    choice = file.readInt("choice", 1);
-    fase = file.readInt("fase", 1);
+    const common::StageId stage = common::stagePlayedIn(
+        rt().roomName(), {file.readInt("choice", 1), file.readInt("fase", 1)});
+    choice = stage.league;
+    fase = stage.stage;
     idioma = file.readInt("idioma", 1);
   }
   ID = takeInstanceNumber(rt().ini(), "quant");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/leagues.h"
+#include "common/stage_rooms.h"
 
 namespace frontend {
 
@@ -46,13 +47,10 @@ inline int globalStage(int league, int stage) {
   return stage + kStagesPerLeague * (league - 1);
 }
 
+// The stage's room, a league or stage out of range taken as the nearest.
 std::string stageRoom(int league, int stage);
 
-struct StageId {
-  int league = 0, stage = 0;
-};
-// The league and stage of a stage room's name (the inverse of stageRoom);
-// nothing for any other room.
-std::optional<StageId> stageOfRoom(std::string_view room);
+using common::StageId;
+using common::stageOfRoom;
 
 }  // namespace frontend

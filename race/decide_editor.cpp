@@ -28,6 +28,21 @@ constexpr std::array<EditorRow, 6> kLevel5{{
     {common::Attribute::Intelligence, 1, 5, 1, true, 239, 260, 249},
 }};
 
+// The arrows keep their outer edges but are drawn smaller than their press
+// boxes, so that a two-digit value ("SOR => 10") written between them stays
+// clear of the right arrow.
+constexpr double kArrowScale = 0.06;
+
+// The points left stand where the edit and confirm buttons stand, centred in
+// their box rather than on its corner, which is the panel's rounded corner.
+void drawPointsLeft(engine::Draw& d, int points) {
+  const engine::HAlign alignment = d.state().halign;
+  d.setHAlign(engine::HAlign::Center);
+  d.text((kEditButton.x1 + kEditButton.x2) / 2, (kEditButton.y1 + kEditButton.y2) / 2,
+         std::to_string(points));
+  d.setHAlign(alignment);
+}
+
 }  // namespace
 
 std::span<const EditorRow> editorRows(int level) {
@@ -78,7 +93,7 @@ void ObjChegada::drawDecideEditor() {
   if (editor.editDecide == 0) {
     d.spriteExt("spr_Btn_Decide", 0, 860, 70, 0.1, 0.1, 0, 0xFFFFFF, 1);
   } else if (editor.decidePoints != 0) {
-    d.text(860, 70, std::to_string(editor.decidePoints));
+    drawPointsLeft(d, editor.decidePoints);
   } else {
     d.sprite("spr_Btn_Confirm", editor.confirmDecide == 0 ? 0 : 1, 860, 70);
   }
@@ -91,8 +106,10 @@ void ObjChegada::drawDecideEditor() {
       const bool acts = arrowActs(row, direction, {value, editor.decidePoints});
       return editor.editDecide == 1 && acts ? 0 : 1;
     };
-    d.spriteExt("spr_Btn_SetaE", frame(-1), kLeftArrowX1, row.drawY, 0.1, 0.1, 0, 0xFFFFFF, 1);
-    d.spriteExt("spr_Btn_SetaD", frame(+1), kRightArrowX2, row.drawY, 0.1, 0.1, 0, 0xFFFFFF, 1);
+    d.spriteExt("spr_Btn_SetaE", frame(-1), kLeftArrowX1, row.drawY, kArrowScale, kArrowScale, 0,
+                0xFFFFFF, 1);
+    d.spriteExt("spr_Btn_SetaD", frame(+1), kRightArrowX2, row.drawY, kArrowScale, kArrowScale, 0,
+                0xFFFFFF, 1);
   }
 }
 

@@ -10,10 +10,11 @@
 namespace race {
 
 // The settings a stage room reads from "info.ini" at its create; the exits
-// (race/exits.cpp) move the frontier and the score.
+// (race/exits.cpp) move the frontier and the score. A stage room plays its
+// own league and stage for its whole life, restarts included.
 struct StageSettings {
-  int choice = 1;
-  int fase = 1;
+  int choice = 1;  // the room's league, or "choice" in another room
+  int fase = 1;    // the room's stage, or "fase" in another room
   int idioma = 1;
   int som = 1;
   int msgs = 0;

@@ -14,6 +14,7 @@
 #include "leagues/intermediate_table.h"
 #include "leagues/league_tables.h"
 #include "tests/leagues/league_world.h"
+#include "tests/leagues/page_fit.h"
 #include "tests/support/field_of.h"
 #include "tests/support/panel_fit.h"
 
@@ -190,6 +191,7 @@ TEST_P(IntAvePopUp, EveryPageFitsThePanelAsDrawn) {
         ++drawn;
         EXPECT_GE(testsupport::textTop(d), area.top) << where << ": " << d.text;
         EXPECT_LE(testsupport::textBottom(d), area.bottom) << where << ": " << d.text;
+        EXPECT_LE(d.lines.size(), kMostLinesOfAPage) << where << ": " << d.text;
       }
       EXPECT_EQ(drawn, 1) << where;
     }

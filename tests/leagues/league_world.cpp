@@ -51,12 +51,19 @@ LeagueWorld::LeagueWorld(StageOf s, std::map<std::string, double> ini,
   }
   app::GameOptions options;
   options.headless = true;
-  // A stage number outside the league still needs a room to be played in.
-  options.room = frontend::stageRoom(s.league, isStage(s.stage) ? s.stage : 1);
+  // A stage room plays its own stage, so a stage number outside the league
+  // is played in a copy of the league's first room under another name.
+  const std::string room = frontend::stageRoom(s.league, isStage(s.stage) ? s.stage : 1);
+  options.room = isStage(s.stage) ? room : room + "_Copy";
   options.seed = seed;
   options.dataDir = dir_;
   options.script = std::move(script);
   game_ = std::make_unique<app::Game>(options);
+  if (!isStage(s.stage)) {
+    engine::RoomData copy = game_->rooms().load(room);
+    copy.name = *options.room;
+    game_->addRoom(std::move(copy));
+  }
   game_->start();
 }
 

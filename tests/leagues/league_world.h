@@ -45,6 +45,7 @@ class LeagueWorld {
   // Sprite draws of the last frame in the given layer.
   std::vector<engine::DrawCall> spriteDraws(const std::string& sprite, engine::Layer layer) const;
   int roomBuilds() const;  // entries into the stage room so far
+  const std::filesystem::path& dataDir() const { return dir_; }
 
  private:
   std::filesystem::path dir_;
