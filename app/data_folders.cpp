@@ -64,7 +64,7 @@ HomeSources homeSources() {
 
 UserDataFolder userDataFolder(const std::filesystem::path& chosen, const HomeSources& sources) {
   if (!chosen.empty()) return {chosen, std::nullopt};
-  // The base directory spec ignores a relative XDG_DATA_HOME.
+  // The XDG Base Directory Specification ignores a relative XDG_DATA_HOME.
   if (sources.xdgDataHome.starts_with('/'))
     return {std::filesystem::path(sources.xdgDataHome) / "pardelume", std::nullopt};
   auto inHome = [](const std::filesystem::path& home) {

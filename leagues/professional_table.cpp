@@ -169,17 +169,11 @@ StageTable stage10() {
                             {A::Caution, addBelow(2, 9, 10)}})}};
 }
 
-LeagueTable build() {
-  return {.number = kProfessionalLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
-                     stage9(), stage10()}};
-}
-
 }  // namespace
 
-const LeagueTable& professionalTable() {
-  static const LeagueTable table = build();
-  return table;
+LeagueStages professionalStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

@@ -71,7 +71,8 @@ long arrivalFrame(int colour) {
   return -1;
 }
 
-void scheduleExit(RaceGame& g, Way way, long at, int idioma) {
+// The points pressed lie inside their buttons in both languages.
+void scheduleExit(RaceGame& g, Way way, long at) {
   switch (way) {
     case Way::Backspace:
       g.key(at, Key::Backspace);
@@ -89,7 +90,7 @@ void scheduleExit(RaceGame& g, Way way, long at, int idioma) {
       g.click(at, 425, 620);
       break;
     case Way::Next:
-      g.click(at, idioma == 0 ? 700 : 700, 620);
+      g.click(at, 700, 620);
       break;
     case Way::Close:
       g.closeAt(at);
@@ -112,7 +113,7 @@ TEST_P(ExitTable, WritesItsKeysThenLeaves) {
   long at = 4;
   if (c.moment == Moment::WonRunning) at = redArrives + 1;
   if (c.moment == Moment::WonEnded || c.moment == Moment::LostEnded) at = blueArrives + 1;
-  scheduleExit(g, c.way, at, c.idioma);
+  scheduleExit(g, c.way, at);
   g.start().runTo(at);
 
   if (c.then == "-") {
@@ -244,7 +245,7 @@ TEST_P(ExitAfterAnotherCopy, KeepsWhatTheOtherCopyWrote) {
   if (c.moment != Moment::BeforeStart)
     g.click(2, 957, c.moment == Moment::LostEnded ? 610 : 390).click(3, 40, 100);
   const long at = c.moment == Moment::BeforeStart ? 4 : blueArrives + 1;
-  scheduleExit(g, c.way, at, 1);
+  scheduleExit(g, c.way, at);
   g.start().runTo(at - 1);
   {
     engine::IniStore other(g.rt().ini().path().parent_path());
@@ -345,8 +346,8 @@ TEST(ExitsInOneFrame, OnlyTheFirstSettles) {
     RaceGame g(twoRacerStage(), startingFile(true, 1));
     g.click(2, 957, 610).click(3, 40, 100);  // a lost bet, so every exit costs
     const long at = blueArrives + 1;
-    scheduleExit(g, c.first, at, 1);
-    scheduleExit(g, c.second, at, 1);
+    scheduleExit(g, c.first, at);
+    scheduleExit(g, c.second, at);
     g.start().runTo(at);
     EXPECT_EQ(g.ini("rank"), -105) << c.name;
     int clicks = 0;
