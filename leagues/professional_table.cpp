@@ -158,7 +158,7 @@ StageTable stage10() {
           .respawn = respawnAt(491, 591, kRight),
           .elbows = {{kDown, kUp, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = race(kCautionLevel, kUp).pool(15),
+          .rules = race(kCautionLevel, kDown).pool(15),
           .popUp = professionalPopUp(10),
           .picture = "spr_Pro_Lab_10",
           .boxes = {box(1, {{A::Speed, addBelow(2, 8, 9)},
