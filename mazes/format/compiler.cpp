@@ -36,8 +36,9 @@ class Builder {
     room_.height = geometry::roomHeight(m_);
     room_.follow = m_.follow;
     room_.background = kHedge;
+    room_.picture = m_.picture;
     racers();
-    at("obj_Chegada", *find(m_, CellType::Finish));
+    race();
     for (const Rect& w : walls(m_)) box("obj_Wall", w);
     eachCell([&](CellRef c) { cellTriggers(c); });
     eachLink([&](CellRef c, int h) { linkCells(c, h); });
@@ -79,6 +80,12 @@ class Builder {
                                r.top,
                                {{"xscale", num(r.width() / geometry::kLogicSprite)},
                                 {"yscale", num(r.height() / geometry::kLogicSprite)}}});
+  }
+
+  // The race controller on the finish; the start heading is the maze's alone.
+  void race() {
+    InstanceSpec& c = at("obj_Chegada", *find(m_, CellType::Finish));
+    if (m_.startHeading != 0) c.settings["dir"] = std::to_string(m_.startHeading);
   }
 
   void racers() {
@@ -214,12 +221,18 @@ class Builder {
     }
   }
 
-  // The respawn point of the maze, which the league object may move.
+  // The respawn point of the maze and its marker, by default 6 pixels left of
+  // and above it.
   void crossing(CellRef at) {
+    constexpr double kMarkerOffset = 6;
     InstanceSpec& p = this->at("obj_Pista", at);
     auto [x, y] = *m_.respawnPoint;
-    p.settings["x_reborn"] = p.settings["x_H"] = num(x);
-    p.settings["y_reborn"] = p.settings["y_H"] = num(y);
+    auto [markerX, markerY] =
+        m_.respawnMarker.value_or(std::pair{x - kMarkerOffset, y - kMarkerOffset});
+    p.settings["x_reborn"] = num(x);
+    p.settings["y_reborn"] = num(y);
+    p.settings["x_H"] = num(markerX);
+    p.settings["y_H"] = num(markerY);
     p.settings["pos_reborn"] = std::to_string(m_.respawnHeading);
   }
 
