@@ -37,6 +37,9 @@ class ObjSelectFases : public HelpHost {
   int som = 1;
   int gamb = 1;
   std::string phases;
+  // Shown when a stage cannot be entered, until the next press; empty
+  // otherwise.
+  std::string notice;
 
  private:
   // Progress (select_fases_progress.cpp).
@@ -58,9 +61,11 @@ class ObjSelectFases : public HelpHost {
   void drawColumnContents(int page);
   void drawThumbnail(int league, double x);
   void drawTitle(const std::string& title, double centre);
+  void drawNotice();
 
   std::array<int, kLeagueCount> fase_{1, 1, 1, 1, 1, 1, 1, 1};
   std::array<std::string, kLeagueCount> titles_;
+  std::string brokenStage_;  // the notice of a stage that cannot be entered
   // The command is obeyed once per visit, also when its stage room is not
   // there and the screen stays.
   bool continuationDone_ = false;
