@@ -38,7 +38,7 @@ void registerRacers(KindRegistry& kinds) {
   for (const common::Colour& c : common::kColours) {
     KindOptions o = drawn("", -3, true);
     o.parent = ObjBola::kKind;
-    o.sprite = "spr_Bolinha" + std::string(c.fem);
+    o.sprite = "spr_Bolinha" + std::string(c.feminine);
     o.number = common::racerObject(c.index);
     int index = c.index;
     kinds.add<ObjBola>(std::string(c.object), o,

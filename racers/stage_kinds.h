@@ -36,7 +36,7 @@ inline constexpr engine::NamedField kCrossingRolled{kPista, "passar"};  // the r
 
 // The field of a family for one colour, under the colour's <Cor> word.
 inline std::string colourField(engine::NamedField family, const common::Colour& colour) {
-  return std::string(family.name) + "_" + std::string(colour.cor);
+  return std::string(family.name) + "_" + std::string(colour.masculine);
 }
 
 // The stage's respawn point and marker, which the maze compiler writes into

@@ -120,7 +120,7 @@ void addProbeSprites(engine::SpriteLibrary& sprites) {
   namespace geo = mazes::geometry;
   const int base = static_cast<int>(geo::kLogicSprite);
   for (const common::Colour& c : common::kColours)
-    sprites.add(sprite("spr_Bolinha" + std::string(c.fem), 24, 12, {0, 0, 24, 24}));
+    sprites.add(sprite("spr_Bolinha" + std::string(c.feminine), 24, 12, {0, 0, 24, 24}));
   for (const char* name :
        {"spr_CellReset", "spr_ForcedTurn", "spr_Corner", "spr_Fork",   "spr_Wall",   "spr_Sprint",
         "spr_Shadow",    "spr_Caso_1",     "spr_Caso_2", "spr_Caso_4", "spr_Caso_8", "spr_Lulu_1",
