@@ -9,7 +9,7 @@ engine::IniKeyLimit gameIniKeys() {
   limit.own = {"music", "som",  "idioma", "choice",   "fase",  "currentFase",
                "rank",  "msgs", "gamb",   "contador", "quant", "numb"};
   for (int choice = 1; choice <= race::kLeagues; ++choice)
-    limit.own.emplace(race::league(choice)->counterKey);
+    limit.own.emplace(race::league(choice)->counter);
   return limit;
 }
 

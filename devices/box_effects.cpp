@@ -4,11 +4,11 @@
 
 namespace devices {
 
-double applyBoxChange(const BoxRow& row, Attribute a, double value) {
+double applyBoxChange(const BoxRow& row, common::Attribute a, double value) {
   const BoxOperation& change = row.change(a);
   if (!change.present()) return value;
   const double changed = change.apply(value);
-  return a == Attribute::Speed ? std::max(changed, kLowestBoxSpeed) : changed;
+  return a == common::Attribute::Speed ? std::max(changed, kLowestBoxSpeed) : changed;
 }
 
 }  // namespace devices

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "devices/attribute.h"
+#include "common/attribute.h"
 #include "devices/box_operation.h"
 
 namespace devices {
@@ -13,9 +13,9 @@ struct BoxRow {
   static constexpr int kEveryBox = 0;
 
   int box = kEveryBox;
-  std::array<BoxOperation, kAttributeCount> changes{};  // by Attribute
+  std::array<BoxOperation, common::kAttributeCount> changes{};  // by Attribute
 
-  const BoxOperation& change(Attribute a) const { return changes[static_cast<int>(a)]; }
+  const BoxOperation& change(common::Attribute a) const { return changes[static_cast<int>(a)]; }
   bool operator==(const BoxRow&) const = default;
 };
 
@@ -30,6 +30,6 @@ inline constexpr double kLowestBoxSpeed = 1;
 
 // The attribute's value after the row's change to it (unchanged when the row
 // leaves it alone).
-double applyBoxChange(const BoxRow& row, Attribute a, double value);
+double applyBoxChange(const BoxRow& row, common::Attribute a, double value);
 
 }  // namespace devices

@@ -19,7 +19,7 @@ constexpr std::array<std::array<double, 4>, 4> kLineHeights{{
 std::vector<PanelLine> panelLines(const BoxRow* row, const std::string (&labels)[6]) {
   std::vector<PanelLine> lines;
   if (!row) return lines;
-  for (Attribute a : kAttributes) {
+  for (common::Attribute a : common::kAttributes) {
     const BoxOperation& change = row->change(a);
     if (change.present()) lines.push_back({labels[static_cast<int>(a)] + change.panelText(), 0});
   }

@@ -15,7 +15,9 @@ struct PanelLine {
 };
 
 inline constexpr double kPanelX = 640, kPanelY = 170;  // background `spr_Mapa`
-inline constexpr double kPanelLineX = 650;
+// The lines start 12 pixels inside the background's inner frame, which runs
+// 10 pixels in from its edge.
+inline constexpr double kPanelLineX = 662;
 
 // The panel's lines for a row: one per change, in attribute order, spaced by
 // how many there are. No row: no lines. `labels` are `stt_01` to `stt_06`.

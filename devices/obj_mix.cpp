@@ -1,7 +1,8 @@
 #include "devices/obj_mix.h"
 
+#include "common/attribute.h"
 #include "common/language.h"
-#include "devices/attribute.h"
+#include "common/stage_rooms.h"
 #include "devices/box_panel.h"
 #include "devices/instance_number.h"
 #include "engine/fields.h"
@@ -12,27 +13,9 @@
 namespace devices {
 namespace {
 
-double& attributeOf(racers::ObjBola& racer, Attribute a) {
-  switch (a) {
-    case Attribute::Speed:
-      return racer.manSpeed;
-    case Attribute::Luck:
-      return racer.manLucky;
-    case Attribute::Focus:
-      return racer.manFoco;
-    case Attribute::Attraction:
-      return racer.manAtrat;
-    case Attribute::Caution:
-      return racer.manCaut;
-    case Attribute::Intelligence:
-      break;
-  }
-  return racer.manInt;
-}
-
 void applyRow(const BoxRow& row, racers::ObjBola& racer) {
-  for (Attribute a : kAttributes) {
-    double& value = attributeOf(racer, a);
+  for (common::Attribute a : common::kAttributes) {
+    double& value = racer.attribute(a);
     value = applyBoxChange(row, a, value);
   }
 }
@@ -48,13 +31,16 @@ void ObjMix::create() {
   int idioma = 1;
   {
     auto file = rt().ini().open();
-    choice = file.readInt("choice", 1);
-    fase = file.readInt("fase", 1);
+    const common::StageId stage = common::stagePlayedIn(
+        rt().roomName(), {file.readInt("choice", 1), file.readInt("fase", 1)});
+    choice = stage.league;
+    fase = stage.stage;
     idioma = file.readInt("idioma", 1);
   }
   ID = takeInstanceNumber(rt().ini(), "quant");
   const bool english = common::languageOf(idioma) == common::Language::English;
-  for (Attribute a : kAttributes) stt[static_cast<int>(a)] = labelOf(a, english);
+  for (common::Attribute a : common::kAttributes)
+    stt[static_cast<int>(a)] = common::labelOf(a, english);
   clicked = cont = contx = 0;
   rt().each<race::ObjChegada>([](race::ObjChegada& c) { c.bet.mix = 1; });
 }

@@ -6,34 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/leagues.h"
+#include "common/stage_rooms.h"
+
 namespace frontend {
 
-inline constexpr int kLeagueCount = 8;
-inline constexpr int kStagesPerLeague = 10;
+using common::kLeagueCount;
+using common::kLeagues;
+using common::kStagesPerLeague;
+using common::League;
 inline constexpr int kColumnsPerPage = 3;
-
-// One of the eight leagues as the selection screen shows it.
-struct League {
-  int number;                   // `choice`, 1 to 8
-  std::string_view code;        // in the stage rooms' names: room_<code>_<NN>
-  std::string_view counter;     // stage counter, the field and its "info.ini" key
-  std::string_view titleField;  // the field holding the league's title image
-  std::string_view titlePortuguese;
-  std::string_view titleEnglish;
-};
-
-inline constexpr std::array<League, kLeagueCount> kLeagues{{
-    {1, "Ini", "fase_initial", "initial", "spr_Txt_Inicial", "spr_Txt_Initial"},
-    {2, "Int", "fase_intermediate", "intermediate", "spr_Txt_Intermediaria",
-     "spr_Txt_Intermediate"},
-    {3, "Ave", "fase_average", "average", "spr_Txt_Media", "spr_Txt_Average"},
-    {4, "Semi", "fase_semiprofessional", "semiprofessional", "spr_Txt_Semiprofissional",
-     "spr_Txt_Semi"},
-    {5, "Pro", "fase_professional", "professional", "spr_Txt_Profissional", "spr_Txt_Professional"},
-    {6, "Adv", "fase_advanced", "advanced", "spr_Txt_Avancada", "spr_Txt_Advanced"},
-    {7, "Ext", "fase_extreme", "extreme", "spr_Txt_Extrema", "spr_Txt_Extreme"},
-    {8, "Leg", "fase_legendary", "legendary", "spr_Txt_Lendaria", "spr_Txt_Legendary"},
-}};
 
 // Hand-edited values outside the ranges count as the nearest valid league or
 // stage, so that they never index past a table or name a room that is not there.
@@ -65,13 +47,10 @@ inline int globalStage(int league, int stage) {
   return stage + kStagesPerLeague * (league - 1);
 }
 
+// The stage's room, a league or stage out of range taken as the nearest.
 std::string stageRoom(int league, int stage);
 
-struct StageId {
-  int league = 0, stage = 0;
-};
-// The league and stage of a stage room's name (the inverse of stageRoom);
-// nothing for any other room.
-std::optional<StageId> stageOfRoom(std::string_view room);
+using common::StageId;
+using common::stageOfRoom;
 
 }  // namespace frontend

@@ -30,7 +30,7 @@ void ObjConfig::create() {
   {
     auto ini = rt().ini().open();
     musica = ini.readInt("music", 0);
-    idioma = normalisedIdioma(ini.readInt("idioma", 1));
+    idioma = normalisedIdioma(common::readIdioma(ini));
     som = ini.readInt("som", 1);
   }
   chooseLanguage();

@@ -59,7 +59,7 @@ constexpr std::array<RollEntry, 19> kRoll{{
 void ObjCredits::create() {
   {
     auto ini = rt().ini().open();
-    idioma = normalisedIdioma(ini.readInt("idioma", 1));
+    idioma = normalisedIdioma(common::readIdioma(ini));
   }
   chooseLanguage();
   sprite = 0;

@@ -32,7 +32,7 @@ void ObjSelectFases::loadProgress() {
   auto ini = rt().ini().open();
   choice = nearestLeague(ini.readInt("choice", 1));
   for (const League& l : kLeagues) counter(l.number) = nearestStage(ini.readInt(l.counter, 1));
-  idioma = normalisedIdioma(ini.readInt("idioma", 1));
+  idioma = normalisedIdioma(common::readIdioma(ini));
   som = ini.readInt("som", 1);
   gamb = ini.readInt("gamb", kCommandNone);
   currentFase = ini.readInt("currentFase", 1);

@@ -12,14 +12,14 @@ constexpr std::array<PopUpPage, 4> kStage7{{
      "inteligência dela junto com os outros atributos.",
      "Something new: intelligence! From now on every ball also thinks, and the panel shows its "
      "intelligence next to its other attributes."},
-    {"A inteligência diz com que rapidez uma bola se adapta ao labirinto: ela aprende com cada "
-     "curva errada, quadro, policial e atropelamento.",
-     "Intelligence sets how quickly a ball adapts to the maze: it learns from every wrong turn, "
-     "painting, police officer and run-over."},
-    {"Cada tipo de erro tem a sua conta. Quando uma conta enche, a bola melhora no que errou. "
-     "E aqui vem o segredo...",
-     "Each kind of mistake has its own count. When a count fills up, the ball improves at what "
-     "went wrong. And here is the secret..."},
+    {"A inteligência diz com que rapidez uma bola se adapta: ela aprende com cada erro nas "
+     "bifurcações, quadros, policiais e travessias.",
+     "Intelligence sets how quickly a ball adapts to the maze: it learns from every mistake at "
+     "forks, paintings, police officers and road crossings."},
+    {"Cada tipo de erro tem a sua conta. Quando uma conta chega ao limite, a bola melhora no que "
+     "errou. E aqui vem o segredo...",
+     "Each kind of mistake has its own count. When a count reaches its limit, the ball improves at "
+     "what went wrong. And here is the secret..."},
     {"Quanto mais inteligente a bola, menos erros ela precisa para melhorar. Numa corrida longa, "
      "uma bola esperta pode virar o jogo!",
      "The more intelligent the ball, the fewer mistakes it needs before it improves. In a long "

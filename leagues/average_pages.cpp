@@ -8,17 +8,17 @@ namespace leagues {
 namespace {
 
 constexpr std::array<PopUpPage, 3> kStage6{{
-    {"Entra em jogo a cautela: procure a travessia neste labirinto.",
-     "Caution comes into play: look for the road crossing in this maze."},
+    {"Atenção à travessia: a bola atropelada volta ao ponto de retorno.",
+     "Mind the road crossing: a ball run over returns to the respawn point."},
     {"Na travessia, a bola espera um segundo por ponto de cautela.",
      "At the crossing, a ball waits one second per point of caution."},
-    {"Atropelada, ela volta ao início: antes tarde do que atropelada!",
-     "Run over, it goes back to the start: better late than run over!"},
+    {"Mais cautela, mais chance de atravessar: antes tarde que atropelada!",
+     "More caution, more chance to get across: better late than run over!"},
 }};
 
 constexpr std::array<PopUpPage, 3> kStage9{{
-    {"Atenção: nesta fase a aposta vira do avesso!",
-     "Careful: in this stage the bet turns upside down!"},
+    {"Atenção: nesta fase, vencer funciona ao contrário!",
+     "Careful: in this stage, winning works the other way round!"},
     {"Vence a bola que chegar por último, não a primeira.",
      "The ball that arrives last wins, not the first one."},
     {"Com pouca cautela, a bola é atropelada mais vezes e pode ser a última.",
@@ -27,8 +27,8 @@ constexpr std::array<PopUpPage, 3> kStage9{{
 
 constexpr std::array<PopUpPage, 2> kStage10{{
     {"Ser atropelada nem sempre é uma derrota.", "Being run over is not always a loss."},
-    {"Aqui a marca de retorno fica logo depois da travessia: nada se perde!",
-     "Here the respawn mark lies just past the crossing: nothing is lost!"},
+    {"Aqui o ponto de retorno fica logo após a travessia: pouco se perde!",
+     "Here the respawn point lies just past the crossing: little is lost!"},
 }};
 
 constexpr StagePopUp kPopUps[] = {{6, {kStage6}}, {9, {kStage9}}, {10, {kStage10}}};

@@ -97,24 +97,6 @@ Step withEntries(Step::Kind kind, std::initializer_list<Attribute> columns, Entr
 
 }  // namespace
 
-std::string_view fieldName(Attribute a) {
-  switch (a) {
-    case Attribute::Speed:
-      return "manSpeed";
-    case Attribute::Luck:
-      return "manLucky";
-    case Attribute::Focus:
-      return "manFoco";
-    case Attribute::Attraction:
-      return "manAtrat";
-    case Attribute::Caution:
-      return "manCaut";
-    case Attribute::Intelligence:
-      return "manInt";
-  }
-  return {};
-}
-
 void RacerDraw::put(Attribute a, int v) {
   value_[index(a)] = v;
   set_[index(a)] = true;

@@ -6,17 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/attribute.h"
 #include "leagues/draw_kinds.h"
 
 namespace leagues {
 
-// The attribute record a league sets on each racer, in the order its fields
-// are named on the racer.
-enum class Attribute { Speed, Luck, Focus, Attraction, Caution, Intelligence };
-inline constexpr int kAttributes = 6;
-
-// The racer's field for the attribute: `manSpeed`, `manLucky`, ...
-std::string_view fieldName(Attribute a);
+using common::Attribute;
 
 // One racer's attributes as its stage sets them. An attribute the stage does
 // not set keeps the racer's own default (0, attraction 10) and is not written.
@@ -28,9 +23,9 @@ class RacerDraw {
   bool operator==(const RacerDraw&) const = default;
 
  private:
-  static int index(Attribute a) { return static_cast<int>(a); }
-  std::array<int, kAttributes> value_{0, 0, 0, 10, 0, 0};
-  std::array<bool, kAttributes> set_{};
+  static int index(Attribute a) { return common::indexOf(a); }
+  std::array<int, common::kAttributeCount> value_{0, 0, 0, 10, 0, 0};
+  std::array<bool, common::kAttributeCount> set_{};
 };
 
 // A test on a value the racer already holds in this stage.

@@ -16,9 +16,9 @@ constexpr std::array<PopUpPage, 8> kStage1{{
      "e do acaso.",
      "You don't steer them: where each one goes depends on the maze, on its attributes and on "
      "chance."},
-    {"Clique em uma bola, à direita da tela, para apostar nela. Depois clique no botão de início, "
-     "no alto à esquerda.",
-     "Click a ball on the right of the screen to bet on it, then click the start button at the top "
+    {"Clique em uma bola no painel à direita para apostar nela. Depois clique no botão de "
+     "largada, no alto à esquerda.",
+     "Click a ball in the panel on the right to bet on it, then click the start button at the top "
      "left."},
     {"Aqui só contam a velocidade e a sorte. Nas bifurcações, a bola com sorte acerta mais vezes "
      "o caminho da chegada.",
@@ -59,8 +59,10 @@ constexpr std::array<PopUpPage, 9> kStage3{{
      "This maze is bigger than the screen, so part of it is out of view."},
     {"Para ver todos os detalhes, você pode mover o quadradinho da câmera pelo labirinto.",
      "To see every detail, you can move the little camera square around the maze."},
-    {"A câmera segue o quadradinho, antes e durante a corrida.",
-     "The view follows the square, before and during the race."},
+    {"Antes da aposta, a câmera segue o quadradinho. Depois, ela segue a sua bola, até você tocar "
+     "no joystick.",
+     "Before you bet, the camera follows the square. After that, it follows your ball until you "
+     "touch the joystick."},
     {"Segure o botão do mouse no joystick, no canto inferior esquerdo da tela, e arraste para "
      "mover o quadradinho.",
      "Hold the mouse button down on the joystick at the lower left of the screen and drag to move "
@@ -69,8 +71,8 @@ constexpr std::array<PopUpPage, 9> kStage3{{
      "Nenhuma tecla move o quadradinho: use o mouse no joystick da tela, no canto inferior "
      "esquerdo.",
      "No key moves the square: drag the on-screen joystick at the lower left with the mouse."},
-    {"Para voltar a seguir uma bola em vez do quadradinho, clique nela. Boa sorte!",
-     "To follow a ball again instead of the square, click it. Good luck!"},
+    {"Para a câmera voltar a seguir uma bola, clique nela no painel à direita. Boa sorte!",
+     "To make the camera follow a ball again, click it in the panel on the right. Good luck!"},
 }};
 
 constexpr std::array<PopUpPage, 1> kStage4{{
@@ -117,11 +119,12 @@ constexpr std::array<PopUpPage, 2> kStage8{{
 }};
 
 constexpr std::array<PopUpPage, 3> kStage9{{
-    {"Atenção: este labirinto tem um beco sem saída. A bola que entra nele volta pelo mesmo "
-     "caminho.",
-     "Watch out: this maze has a dead end. A ball that runs into it turns back the way it came."},
-    {"Cada entrada no beco custa tempo em dobro: na ida e na volta.",
-     "Every trip into the dead end costs time twice over: going in and coming back out."},
+    {"Atenção: este labirinto tem cinco becos sem saída. A bola que entra num deles volta pelo "
+     "mesmo caminho.",
+     "Watch out: this maze has five dead ends. A ball that runs into one turns back the way it "
+     "came."},
+    {"Cada entrada num beco custa tempo em dobro: na ida e na volta.",
+     "Each trip into a dead end costs time twice: going in and coming out."},
     {"Aqui, o sentido em que a bola corre pesa mais do que a velocidade ou os caminhos que ela "
      "escolhe.",
      "Here, which way a ball is heading counts for more than its speed or the turns it takes."},

@@ -1,7 +1,9 @@
 #include "leagues/league_object.h"
 
 #include "common/colours.h"
+#include "common/language.h"
 #include "common/learning.h"
+#include "common/stage_rooms.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "leagues/draw_kinds.h"
@@ -49,8 +51,8 @@ void LeagueObject::create() {
 
 void LeagueObject::readSettings() {
   engine::IniStore::Session ini = rt().ini().open();
-  fase = ini.readInt("fase", 1);
-  idioma = ini.readInt("idioma", 1);
+  fase = common::stagePlayedIn(rt().roomName(), {leagueNumber(), ini.readInt("fase", 1)}).stage;
+  idioma = common::readIdioma(ini);
 }
 
 void LeagueObject::attributePass(Dice& dice) {

@@ -21,7 +21,7 @@ class Dice;
 // only its number and its tables, through the hooks below.
 class LeagueObject : public engine::Instance {
  public:
-  int fase = 1;      // the stage played, from "fase"
+  int fase = 1;      // the stage played: the room's own, or "fase" in another room
   int idioma = 1;    // the language of the pop-up pages, from "idioma"
   std::string text;  // the page shown
 

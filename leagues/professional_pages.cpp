@@ -11,10 +11,10 @@ constexpr std::array<PopUpPage, 4> kStage1{{
      "passagem amarela.",
      "Something new: the rotating elbow! It is the grey square on the way, with a yellow "
      "passage through it."},
-    {"Ele não olha a sorte de ninguém. Cada bola que chega sai pela saída aberta, e o cotovelo "
-     "gira para a próxima.",
-     "It cares nothing for luck. Each ball that reaches it leaves by the open exit, and then the "
-     "elbow turns to the next."},
+    {"Ele não olha a sorte de ninguém. Cada bola que chega segue pela passagem aberta, e o "
+     "cotovelo gira para a próxima.",
+     "It cares nothing for luck. Each ball that reaches it goes on through the open passage, and "
+     "then the elbow turns for the next."},
     {"Então quem decide o caminho é a ordem de chegada: a primeira vai para um lado, a segunda "
      "para outro, e assim por diante.",
      "So the order of arrival decides the way: the first ball goes one way, the second another, "

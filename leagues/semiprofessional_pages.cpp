@@ -12,10 +12,10 @@ constexpr std::array<PopUpPage, 1> kStage1{{
 }};
 
 constexpr std::array<PopUpPage, 2> kStage4{{
-    {"Nesta fase você tem 20 pontos para montar a bola em que apostar.",
-     "In this stage you get 20 points to build the ball you bet on."},
-    {"Aposte, abra os pontos no alto, gaste todos, aperte OK e dê a largada.",
-     "Bet, open the points at the top, spend them all, press OK, then start."},
+    {"Aqui você monta a sua bola: aposte nela e clique no ± do painel.",
+     "Here you build your ball: bet on it, then click ± in the panel."},
+    {"Gaste os 20 pontos nas setas, clique em OK e no botão de largada.",
+     "Spend all 20 points with the arrows, click OK, then the start button."},
 }};
 
 constexpr std::array<PopUpPage, 2> kStage7{{

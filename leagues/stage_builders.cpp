@@ -14,17 +14,11 @@ Step cellStep(Attribute a, const TierCell& c) {
   return c.lo == c.hi ? fixed(a, c.lo) : range(a, c.lo, c.hi);
 }
 
-// The box rows name the attributes as the racers' record orders them, as the
-// draws do.
-devices::Attribute deviceAttribute(Attribute a) {
-  return devices::kAttributes[static_cast<int>(a)];
-}
-
 devices::BoxRow boxRow(int number, std::initializer_list<BoxChange> changes) {
   devices::BoxRow row;
   row.box = number;
   for (const BoxChange& c : changes) {
-    devices::BoxOperation& cell = row.changes[static_cast<int>(deviceAttribute(c.attribute))];
+    devices::BoxOperation& cell = row.changes[common::indexOf(c.attribute)];
     // One change per attribute: a second is a typing slip in a table.
     if (cell.present()) throw std::logic_error("a box row changes an attribute twice");
     cell = c.operation;

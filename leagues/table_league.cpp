@@ -10,10 +10,8 @@ void TableLeague::drawRacers(int stage, Dice& dice) {
   const std::vector<RacerDraw> draws = drawStage(s->draws, dice);
   for (std::size_t i = 0; i < draws.size(); ++i) {
     const engine::KindFields r = racer(static_cast<int>(i) + 1);
-    for (int a = 0; a < kAttributes; ++a) {
-      const auto attribute = static_cast<Attribute>(a);
-      if (draws[i].isSet(attribute)) r.set(fieldName(attribute), draws[i].get(attribute));
-    }
+    for (const Attribute a : common::kAttributes)
+      if (draws[i].isSet(a)) r.set(common::fieldOf(a), draws[i].get(a));
   }
   // The rest of the create still runs; the rebuilt room's league object draws
   // afresh from the generator's next seed.

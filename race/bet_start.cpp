@@ -3,7 +3,6 @@
 #include "common/press_box.h"
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
-#include "race/attributes.h"
 #include "race/obj_chegada.h"
 #include "race/racers_present.h"
 #include "race/slot_layout.h"

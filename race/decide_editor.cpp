@@ -13,20 +13,35 @@ namespace race {
 namespace {
 
 constexpr std::array<EditorRow, 5> kLevel4{{
-    {&racers::ObjBola::manSpeed, 1, 9, 1, true, 86, 107, 96},
-    {&racers::ObjBola::manLucky, 1, 10, 1, true, 122, 143, 132},
-    {&racers::ObjBola::manFoco, 1, 10, 1, true, 159, 180, 169},
-    {&racers::ObjBola::manAtrat, 1, 10, 10, false, 196, 217, 206},
-    {&racers::ObjBola::manCaut, 1, 10, 1, true, 232, 253, 242},
+    {common::Attribute::Speed, 1, 9, 1, true, 86, 107, 96},
+    {common::Attribute::Luck, 1, 10, 1, true, 122, 143, 132},
+    {common::Attribute::Focus, 1, 10, 1, true, 159, 180, 169},
+    {common::Attribute::Attraction, 1, 10, 10, false, 196, 217, 206},
+    {common::Attribute::Caution, 1, 10, 1, true, 232, 253, 242},
 }};
 constexpr std::array<EditorRow, 6> kLevel5{{
-    {&racers::ObjBola::manSpeed, 1, 9, 1, true, 81, 102, 91},
-    {&racers::ObjBola::manLucky, 1, 10, 1, true, 113, 134, 123},
-    {&racers::ObjBola::manFoco, 1, 10, 1, true, 144, 165, 154},
-    {&racers::ObjBola::manAtrat, 1, 10, 10, false, 176, 197, 186},
-    {&racers::ObjBola::manCaut, 1, 10, 1, true, 207, 228, 217},
-    {&racers::ObjBola::manInt, 1, 5, 1, true, 239, 260, 249},
+    {common::Attribute::Speed, 1, 9, 1, true, 81, 102, 91},
+    {common::Attribute::Luck, 1, 10, 1, true, 113, 134, 123},
+    {common::Attribute::Focus, 1, 10, 1, true, 144, 165, 154},
+    {common::Attribute::Attraction, 1, 10, 10, false, 176, 197, 186},
+    {common::Attribute::Caution, 1, 10, 1, true, 207, 228, 217},
+    {common::Attribute::Intelligence, 1, 5, 1, true, 239, 260, 249},
 }};
+
+// The arrows keep their outer edges but are drawn smaller than their press
+// boxes, so that a two-digit value ("SOR => 10") written between them stays
+// clear of the right arrow.
+constexpr double kArrowScale = 0.06;
+
+// The points left stand where the edit and confirm buttons stand, centred in
+// their box rather than on its corner, which is the panel's rounded corner.
+void drawPointsLeft(engine::Draw& d, int points) {
+  const engine::HAlign alignment = d.state().halign;
+  d.setHAlign(engine::HAlign::Center);
+  d.text((kEditButton.x1 + kEditButton.x2) / 2, (kEditButton.y1 + kEditButton.y2) / 2,
+         std::to_string(points));
+  d.setHAlign(alignment);
+}
 
 }  // namespace
 
@@ -50,7 +65,7 @@ void ObjChegada::pressDecideEditor(double px, double py) {
     editor.editDecide = 1;
     // At level 4 intelligence is not in play: it keeps what the stage drew.
     for (const EditorRow& row : editorRows(rules.complex))
-      if (racer) racer->*row.field = row.weakest;
+      if (racer) racer->attribute(row.field) = row.weakest;
   }
   if (kConfirmButton.contains(px, py) && bet.manChoice != 0 && editor.editDecide == 1 &&
       editor.decidePoints == 0 && editor.confirmDecide == 0) {
@@ -65,9 +80,9 @@ void ObjChegada::pressDecideEditor(double px, double py) {
     if (px >= kLeftArrowX1 && px <= kLeftArrowX2) direction = -1;
     if (px >= kRightArrowX1 && px <= kRightArrowX2) direction = +1;
     if (direction == 0) continue;
-    const int value = static_cast<int>(std::lround(racer->*row.field));
+    const int value = static_cast<int>(std::lround(racer->attribute(row.field)));
     if (!arrowActs(row, direction, {value, editor.decidePoints})) continue;
-    racer->*row.field = value + direction;
+    racer->attribute(row.field) = value + direction;
     editor.decidePoints += arrowCosts(row, direction) ? -1 : +1;
   }
 }
@@ -78,7 +93,7 @@ void ObjChegada::drawDecideEditor() {
   if (editor.editDecide == 0) {
     d.spriteExt("spr_Btn_Decide", 0, 860, 70, 0.1, 0.1, 0, 0xFFFFFF, 1);
   } else if (editor.decidePoints != 0) {
-    d.text(860, 70, std::to_string(editor.decidePoints));
+    drawPointsLeft(d, editor.decidePoints);
   } else {
     d.sprite("spr_Btn_Confirm", editor.confirmDecide == 0 ? 0 : 1, 860, 70);
   }
@@ -86,13 +101,15 @@ void ObjChegada::drawDecideEditor() {
 
   const racers::ObjBola* racer = racerOf(rt(), bet.manChoice);
   for (const EditorRow& row : editorRows(rules.complex)) {
-    const int value = racer ? static_cast<int>(std::lround(racer->*row.field)) : 0;
+    const int value = racer ? static_cast<int>(std::lround(racer->attribute(row.field))) : 0;
     auto frame = [&](int direction) {
       const bool acts = arrowActs(row, direction, {value, editor.decidePoints});
       return editor.editDecide == 1 && acts ? 0 : 1;
     };
-    d.spriteExt("spr_Btn_SetaE", frame(-1), kLeftArrowX1, row.drawY, 0.1, 0.1, 0, 0xFFFFFF, 1);
-    d.spriteExt("spr_Btn_SetaD", frame(+1), kRightArrowX2, row.drawY, 0.1, 0.1, 0, 0xFFFFFF, 1);
+    d.spriteExt("spr_Btn_SetaE", frame(-1), kLeftArrowX1, row.drawY, kArrowScale, kArrowScale, 0,
+                0xFFFFFF, 1);
+    d.spriteExt("spr_Btn_SetaD", frame(+1), kRightArrowX2, row.drawY, kArrowScale, kArrowScale, 0,
+                0xFFFFFF, 1);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/attribute.h"
 #include "common/press_box.h"
-#include "race/attributes.h"
 
 namespace race {
 
@@ -19,7 +19,7 @@ struct EditorState {
 // One row of the points editor: an attribute, its bounds, which way a point
 // buys a step, and where its arrows stand at the current level.
 struct EditorRow {
-  Attribute field;
+  common::Attribute field;
   int low, high;
   int weakest;
   bool pointBuysUp;  // attraction is better lower: its points buy steps down

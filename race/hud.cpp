@@ -1,10 +1,10 @@
 #include <string>
 
+#include "common/attribute.h"
 #include "common/colours.h"
 #include "common/palette.h"
 #include "engine/draw.h"
 #include "engine/runtime.h"
-#include "race/attributes.h"
 #include "race/obj_chegada.h"
 #include "race/racers_present.h"
 #include "race/slot_layout.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kBlackIndex = 7;
 constexpr std::string_view kJoint = " => ";
-static_assert(kAttributes.size() == HudTexts::kAttributeLines);
+static_assert(common::kAttributeCount == HudTexts::kAttributeLines);
 
 const char* background(int cont) {
   switch (cont) {
@@ -71,8 +71,8 @@ void ObjChegada::drawRacerSlots() {
     if (!racer) continue;
     const auto offsets = slotLineOffsets(bet.cont, rules.complex);
     for (std::size_t a = 0; a < offsets.size(); ++a) {
-      const std::string& line =
-          hudTexts_.slots[std::size_t(c.index)][a].text(labels[a], kJoint, racer->*kAttributes[a]);
+      const std::string& line = hudTexts_.slots[std::size_t(c.index)][a].text(
+          labels[a], kJoint, racer->attribute(common::kAttributes[a]));
       if (c.index == kBlackIndex) {
         d.textColour(slot.textX, slot.ballY + offsets[a], line, common::palette::kWhite, 1);
       } else {
@@ -91,7 +91,7 @@ void ObjChegada::drawChosenPanel() {
   const auto ys = chosenPanelLines(rules.complex);
   for (std::size_t a = 0; a < ys.size(); ++a) {
     d.text(kChosenPanelTextX, ys[a],
-           hudTexts_.chosen[a].text(labels[a], kJoint, racer->*kAttributes[a]));
+           hudTexts_.chosen[a].text(labels[a], kJoint, racer->attribute(common::kAttributes[a])));
   }
 }
 

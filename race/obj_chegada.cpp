@@ -5,7 +5,9 @@
 #include <span>
 
 #include "common/colours.h"
+#include "common/language.h"
 #include "common/palette.h"
+#include "common/stage_rooms.h"
 #include "engine/fields.h"
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
@@ -36,9 +38,11 @@ void ObjChegada::create() {
 
 void ObjChegada::loadSettings() {
   engine::IniStore::Session ini = rt().ini().open();
-  settings.choice = ini.readInt("choice", 1);
-  settings.fase = ini.readInt("fase", 1);
-  settings.idioma = ini.readInt("idioma", 1);
+  const common::StageId stage =
+      common::stagePlayedIn(rt().roomName(), {ini.readInt("choice", 1), ini.readInt("fase", 1)});
+  settings.choice = stage.league;
+  settings.fase = stage.stage;
+  settings.idioma = common::readIdioma(ini);
   settings.som = ini.readInt("som", 1);
   settings.msgs = ini.readInt("msgs", 0);
   settings.currentFase = ini.readInt("currentFase", 1);

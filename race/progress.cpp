@@ -7,16 +7,9 @@
 namespace race {
 namespace {
 
-constexpr std::array<League, kLeagues> kLeagueTable{{
-    {1, "obj_Ini", "fase_initial", 100},
-    {2, "obj_Int", "fase_intermediate", 90},
-    {3, "obj_Ave", "fase_average", 80},
-    {4, "obj_Semi", "fase_semiprofessional", 70},
-    {5, "obj_Pro", "fase_professional", 60},
-    {6, "obj_Adv", "fase_advanced", 50},
-    {7, "obj_Ext", "fase_extreme", 40},
-    {8, "obj_Leg", "fase_legendary", 35},
-}};
+// Points lost leaving the frontier stage without a won bet (stage 2 onward),
+// by league.
+constexpr std::array<int, kLeagues> kFrontierPenalty{100, 90, 80, 70, 60, 50, 40, 35};
 
 // Leaving the very first stage costs most: it is the frontier only on a new game.
 constexpr int kFirstStagePenalty = 1000;
@@ -34,15 +27,10 @@ int advanced(int currentFase) {
 
 }  // namespace
 
-const League* league(int choice) {
-  if (choice < 1 || choice > kLeagues) return nullptr;
-  return &kLeagueTable[choice - 1];
-}
-
 int rankPenalty(int choice, int fase) {
   const League* l = league(choice);
   if (!l) return 0;
-  return choice == 1 && fase == 1 ? kFirstStagePenalty : l->penalty;
+  return choice == 1 && fase == 1 ? kFirstStagePenalty : kFrontierPenalty[choice - 1];
 }
 
 Progress exitSettlement(Progress p, int choice, int fase, Outcome o) {
@@ -76,16 +64,16 @@ IniWrites continuationWrites(int choice, int stagePlayed, int currentFase) {
   IniWrites w{{"msgs", 0}, {"contador", 1}, {"quant", 1}, {"numb", 1}};
   const League* l = league(choice);
   if (stagePlayed < kLastStage) {
-    if (l) w.emplace_back(std::string(l->counterKey), stagePlayed + 1);
+    if (l) w.emplace_back(std::string(l->counter), stagePlayed + 1);
     w.emplace_back("gamb", 2);
   } else if (l && choice < kLeagues) {
     const League* next = league(choice + 1);
     w.emplace_back("choice", choice + 1);
-    if (next) w.emplace_back(std::string(next->counterKey), 1);
+    if (next) w.emplace_back(std::string(next->counter), 1);
     w.emplace_back("gamb", 2);
   } else {
     w.emplace_back("choice", kLeagues);
-    w.emplace_back(std::string(league(kLeagues)->counterKey), kLastStage);
+    w.emplace_back(std::string(league(kLeagues)->counter), kLastStage);
     w.emplace_back("gamb", 3);
   }
   w.emplace_back("currentFase", currentFase);

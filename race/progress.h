@@ -5,13 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/leagues.h"
+
 namespace race {
 
 // The settings a stage room reads from "info.ini" at its create; the exits
-// (race/exits.cpp) move the frontier and the score.
+// (race/exits.cpp) move the frontier and the score. A stage room plays its
+// own league and stage for its whole life, restarts included.
 struct StageSettings {
-  int choice = 1;
-  int fase = 1;
+  int choice = 1;  // the room's league, or "choice" in another room
+  int fase = 1;    // the room's stage, or "fase" in another room
   int idioma = 1;
   int som = 1;
   int msgs = 0;
@@ -21,18 +24,14 @@ struct StageSettings {
 
 // The unlock frontier and the score: stages unlock one at a time, and leaving
 // or restarting the furthest unlocked stage without a won bet costs points.
-struct League {
-  int choice;
-  std::string_view object;      // league object kind
-  std::string_view counterKey;  // its stage counter in "info.ini"
-  int penalty;                  // points lost at the frontier (stage 2 onward)
-};
-
-inline constexpr int kLeagues = 8;
-inline constexpr int kLastStage = 10;
+using common::League;
+inline constexpr int kLeagues = common::kLeagueCount;
+inline constexpr int kLastStage = common::kStagesPerLeague;
 
 // League by number 1 to 8; nullptr outside that range.
-const League* league(int choice);
+inline const League* league(int choice) {
+  return common::leagueOf(choice);
+}
 
 // Wide, so that a hand-edited league or stage far out of range cannot overflow.
 inline long long globalStage(int choice, int fase) {

@@ -2,21 +2,28 @@
 
 #include <array>
 
+#include "common/attribute.h"
 #include "common/language.h"
+#include "common/leagues.h"
 
 namespace race {
 namespace {
 
-// [league - 1][idioma]
-constexpr std::array<std::array<StageTitle, 2>, 8> kTitles{{
-    {{{"spr_Txt_Inicial", 3, 143}, {"spr_Txt_Initial", 3, 138}}},
-    {{{"spr_Txt_Intermediaria", 4, 302}, {"spr_Txt_Intermediate", 1, 288}}},
-    {{{"spr_Txt_Media", 4, 151}, {"spr_Txt_Average", 3, 203}}},
-    {{{"spr_Txt_Semiprofissional", 2, 369}, {"spr_Txt_Semi", 2, 390}}},
-    {{{"spr_Txt_Profissional", 1, 278}, {"spr_Txt_Professional", 1, 291}}},
-    {{{"spr_Txt_Avancada", 2, 238}, {"spr_Txt_Advanced", 2, 237}}},
-    {{{"spr_Txt_Extrema", 3, 200}, {"spr_Txt_Extreme", 3, 197}}},
-    {{{"spr_Txt_Lendaria", 2, 196}, {"spr_Txt_Legendary", 0, 235}}},
+constexpr StageTitle titled(int league, int idioma, int numberFrame, double numberX) {
+  const common::League& l = common::kLeagues[league - 1];
+  return {idioma == 0 ? l.titlePortuguese : l.titleEnglish, numberFrame, numberX};
+}
+
+// [league - 1][idioma]: where the stage number stands after each title image.
+constexpr std::array<std::array<StageTitle, 2>, common::kLeagueCount> kTitles{{
+    {{titled(1, 0, 3, 143), titled(1, 1, 3, 138)}},
+    {{titled(2, 0, 4, 302), titled(2, 1, 1, 288)}},
+    {{titled(3, 0, 4, 151), titled(3, 1, 3, 203)}},
+    {{titled(4, 0, 2, 369), titled(4, 1, 2, 390)}},
+    {{titled(5, 0, 1, 278), titled(5, 1, 1, 291)}},
+    {{titled(6, 0, 2, 238), titled(6, 1, 2, 237)}},
+    {{titled(7, 0, 3, 200), titled(7, 1, 3, 197)}},
+    {{titled(8, 0, 2, 196), titled(8, 1, 0, 235)}},
 }};
 
 constexpr std::array<std::string_view, 10> kNumbers{"spr_01", "spr_02", "spr_03", "spr_04",
@@ -37,18 +44,15 @@ ScreenTexts screenTexts(int idioma) {
   t.advButY1 = pick(l, 594, 593);
   t.advButX2 = pick(l, 765, 765);
   t.advButY2 = pick(l, 653, 640);
-  t.stt_01 = pick<std::string>(l, "VEL", "SPE");
-  t.stt_02 = pick<std::string>(l, "SOR", "LUC");
-  t.stt_03 = "FOC";
-  t.stt_04 = "ATR";
-  t.stt_05 = "CAU";
-  t.stt_06 = "INT";
+  std::string* const labels[] = {&t.stt_01, &t.stt_02, &t.stt_03, &t.stt_04, &t.stt_05, &t.stt_06};
+  for (const common::Attribute a : common::kAttributes)
+    *labels[common::indexOf(a)] = common::labelOf(a, l == common::Language::English);
   t.escolha = pick<std::string>(l, "APOSTE EM UM CARA!!!", "BET ON A RACER!!!");
   return t;
 }
 
 const StageTitle* stageTitle(int choice, int idioma) {
-  if (choice < 1 || choice > 8 || idioma < 0 || idioma > 1) return nullptr;
+  if (!common::leagueOf(choice) || idioma < 0 || idioma > 1) return nullptr;
   return &kTitles[choice - 1][idioma];
 }
 

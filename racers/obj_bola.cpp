@@ -21,6 +21,24 @@ void ObjBola::create() {
   waitTimer = pista = 0;
 }
 
+double& ObjBola::attribute(common::Attribute a) {
+  switch (a) {
+    case common::Attribute::Speed:
+      return manSpeed;
+    case common::Attribute::Luck:
+      return manLucky;
+    case common::Attribute::Focus:
+      return manFoco;
+    case common::Attribute::Attraction:
+      return manAtrat;
+    case common::Attribute::Caution:
+      return manCaut;
+    case common::Attribute::Intelligence:
+      break;
+  }
+  return manInt;
+}
+
 void ObjBola::fields(engine::Fields& f) {
   f("numRandom", numRandom);
   f("colocacao", colocacao);

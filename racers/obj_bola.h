@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/attribute.h"
 #include "common/colours.h"
 #include "engine/instance.h"
 
@@ -67,6 +68,9 @@ class ObjBola : public engine::Instance {
   // --- fields ---------------------------------------------------------------
   double numRandom = 0, colocacao = 0;
   double manSpeed = 0, manLucky = 0, manFoco = 0, manAtrat = 10, manCaut = 0, manInt = 0;
+  // The field of the attribute record that holds `a`.
+  double& attribute(common::Attribute a);
+  double attribute(common::Attribute a) const { return const_cast<ObjBola*>(this)->attribute(a); }
   double upgradeLucky = 0, upgradeFoco = 0, upgradeAtrat = 0, upgradeCaut = 0;
   double azar = 0, manColision = 0;
   double contLucky = 0, contFoco = 0, contAtrat = 0, contCaut = 0, limit = 0;

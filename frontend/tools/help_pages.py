@@ -54,6 +54,14 @@ def caption(s, x, y, size=18, fill=INK):
                  radius=8), text(s, x, y, size, fill=fill)]
 
 
+def captions(pt, en, x, y, size=15):
+    """A label in both languages, Portuguese over English, on one plate."""
+    w = max(len(pt), len(en)) * size * 0.72 + 24
+    h = size * 2 + 18
+    return [rect(x - w / 2, y - h / 2, w, h, fill=PAPER, stroke=PANEL_EDGE, width=2, radius=8),
+            text(pt, x, y - size * 0.6, size), text(en, x, y + size * 0.65, size, bold=False)]
+
+
 def along(points, t):
     """The point at fraction t (0..1) of a polyline."""
     lengths = [math.dist(a, b) for a, b in zip(points, points[1:])]
@@ -104,20 +112,23 @@ FOUR = ["Vermelha", "Azul", "Amarela", "Verde"]
 
 
 def bet_and_start(i, n):
+    """Where a stage has them: the racers' slots in the panel on the right, in
+    the four-racer order, and the start button at the top left."""
     row = cell(0, 2)[1]
-    ops = [*maze([across(2, cell(0, 2)[0], RIGHT)], start=cell(0, 2), grid=GRID),
-           panel(40, 76, 520, 116)]
-    for k, colour in enumerate(FOUR):
-        ops += racer_slot(110 + 96 * k, 134, colour, picked=i >= 4 and k == 1)
-    if i < 8:
-        ops += sprite("spr_Btn_Start", 480, 104)
-    # The pointer reaches the slot as the bet is taken, rests there, and is
-    # on the start button as it is pressed.
-    ops += hand(*keyed([(0, (470, 300)), (4, (206, 150)), (5, (206, 150)), (7, (505, 130))], i))
+    ops = maze([across(2, cell(0, 2)[0], RIGHT)], start=cell(0, 2), grid=GRID)
     run = max(0, i - 7) / 5
     for k, colour in enumerate(FOUR):
         x = centre(0, 2)[0] + run * (300 + 40 * k)
         ops += ball(colour, x, row + 12 + 8 * k)
+    ops.append(panel(392, 70, 200, 342))
+    for k, colour in enumerate(FOUR):
+        ops += racer_slot(446 + 92 * (k % 2), 190 + 110 * (k // 2), colour,
+                          picked=i >= 4 and k == 1)
+    if i < 8:
+        ops += sprite("spr_Btn_Start", 14, 70)
+    # The pointer reaches the slot as the bet is taken, rests there, and is
+    # on the start button as it is pressed.
+    ops += hand(*keyed([(0, (300, 260)), (4, (538, 206)), (5, (538, 206)), (7, (44, 106))], i))
     return ops
 
 
@@ -139,9 +150,10 @@ def forks(i, n):
     xa, ya = along([(fork[0] - 10, BOTTOM - 12), (fork[0] - 10, fork[1]), (LEFT + 24, fork[1])], t)
     xb, yb = along([(fork[0] + 10, BOTTOM - 12), (fork[0] + 10, fork[1]), (RIGHT - 24, fork[1])], t)
     ops += [*ball("Azul", xa, ya), *ball("Amarela", xb, yb)]
-    ops += caption("9 × SORTE / LUCK %", 140, 360)
+    ops += captions("CHANCE DE ACERTAR O CAMINHO: 9 × SORTE %",
+                    "CHANCE TO TAKE THE RIGHT WAY: 9 × LUCK %", 300, 100)
     if i > n // 2:
-        ops += [*caption("✔", 70, 150, 26, GREEN), *caption("✘", 530, 150, 26, RED)]
+        ops += [*caption("✔", 70, 160, 26, GREEN), *caption("✘", 530, 160, 26, RED)]
     return ops
 
 
@@ -152,7 +164,9 @@ def paintings(i, n):
     stopped = min(centre(2, 1)[0] - 14, 20 + 480 * t * 1.4)
     ops += [*ball("Verde", 20 + 560 * t, y - 12), *ball("Laranja", stopped, y + 12)]
     if stopped >= centre(2, 1)[0] - 14:
-        ops += [*caption("zZz", 300, 300, 20), *caption("8 × FOCO / FOCUS %", 300, 360)]
+        ops += caption("zZz", 300, 300, 20)
+    ops += captions("CHANCE DE PASSAR SEM PARAR: 8 × FOCO %",
+                    "CHANCE TO PASS WITHOUT STOPPING: 8 × FOCUS %", 300, 360)
     return ops
 
 
@@ -164,7 +178,8 @@ def police(i, n):
     ops += ball("Roxa", x, y)
     if held:
         ops += [circle(x0, y, 26 + 2 * (i - 5), stroke=RED, width=3), *caption("♥", x0, 150, 26, RED)]
-    ops += caption("7 × ATRAÇÃO / ATTRACTION %", 300, 360)
+    ops += captions("CHANCE DE SER SEGURADA: 7 × ATRAÇÃO %", "CHANCE TO BE HELD: 7 × ATTRACTION %",
+                    300, 360)
     return ops
 
 
@@ -186,7 +201,8 @@ def road(i, n):
         ops += [*caption("✘", x0, 150, 26, RED), *ball("Preta", *respawn)]
     else:
         ops += ball("Preta", respawn[0] + (i - 7) * 30, respawn[1] + 12)
-    ops += caption("9 × CAUTELA / CAUTION %", 300, 360)
+    ops += captions("CHANCE DE ATRAVESSAR: (9 × CAUTELA − 1) %",
+                    "CHANCE TO GET ACROSS: (9 × CAUTION − 1) %", 300, 360)
     return ops
 
 
@@ -328,7 +344,7 @@ SCENES = [
     ("TELETRANSPORTES", "TELEPORTS", teleports),
     ("PONTES", "BRIDGES", bridges),
     ("QUADRADOS DA MORTE", "DEATH SQUARES", death),
-    ("PONTOS PARA DISTRIBUIR", "THE POINTS POOL", points_pool),
+    ("PONTOS PARA GASTAR", "POINTS TO SPEND", points_pool),
     ("CÂMERA E JOYSTICK", "CAMERA AND JOYSTICK", camera),
 ]
 

@@ -484,6 +484,8 @@ std::string ruleName(Rule rule) {
       return "every exit of an elbow leads on";
     case Rule::TeleportLeadsOn:
       return "the teleport exit leads on";
+    case Rule::FloorReached:
+      return "racers reach every cell from the start";
   }
   return "?";
 }

@@ -48,7 +48,7 @@ hud_sprite("spr_HUD_4Men", hud_panel([(904, 390, 30), (1119, 390, 30), (904, 610
 eight = [(904, y, 30) for y in (335, 445, 555, 665)] + [(1119, y, 30) for y in (335, 445, 555, 665)]
 ops8 = hud_panel(eight)
 # BLACK's slot lines are written in white: give them a dark ground.
-ops8.append(rect(950, 665 - 48, 118, 96, fill="#2b2b2b", radius=6))
+ops8.append(rect(950, 608, 118, 108, fill="#2b2b2b", radius=6))
 hud_sprite("spr_HUD_8Men", ops8)
 
 # Stage numbers: five colourings, picked per league and language.
@@ -79,8 +79,8 @@ for name, word, numberX in TITLES:
                           text(word, w // 2, 20, min(size, 24), fill=INK)]], origin=[0, 20])
 
 # Goal labels: white so that the label takes the tint it is drawn with.
-for name, word in [("spr_BRA_First", "O PRIMEIRO VENCE"), ("spr_ENG_First", "FIRST ONE WINS"),
-                   ("spr_BRA_Last", "O ÚLTIMO VENCE"), ("spr_ENG_Last", "LAST ONE WINS")]:
+for name, word in [("spr_BRA_First", "A PRIMEIRA VENCE"), ("spr_ENG_First", "FIRST ONE WINS"),
+                   ("spr_BRA_Last", "A ÚLTIMA VENCE"), ("spr_ENG_Last", "LAST ONE WINS")]:
     sprite(name, 300, 40, [[rect(1, 1, 298, 38, fill="#ffffff", stroke=INK, width=3, radius=8),
                             text(word, 150, 20, 22, fill=INK)]], origin=[0, 20])
 

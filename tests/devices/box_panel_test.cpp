@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/attribute.h"
+#include "common/attribute.h"
 #include "leagues/league_tables.h"
 
 namespace devices {
@@ -14,7 +14,8 @@ namespace {
 struct Labels {
   std::string text[6];
   explicit Labels(bool english) {
-    for (Attribute a : kAttributes) text[static_cast<int>(a)] = labelOf(a, english);
+    for (common::Attribute a : common::kAttributes)
+      text[static_cast<int>(a)] = common::labelOf(a, english);
   }
 };
 

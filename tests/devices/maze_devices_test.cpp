@@ -29,11 +29,15 @@ struct DeviceMaze {
 const DeviceMaze kMazes[] = {
     {"room_DevBox", "start right\nmaze\nS-M-F\n"},
     {"room_DevPolice", "start right\nmaze\nS-B-F\n"},
-    {"room_DevDeath", "start right\nmaze\nS-X-F\n"},
     {"room_DevCrossing", "start right\nrespawn right\nmaze\nr-S-R-F\n"},
     // Two exits of the elbow jump back to the way in, one reaches the finish.
     {"room_DevElbow", "start right\nelbow 2 1 left\nmaze\n  t T\n  | |\nS-o-C-F\n    |\n    T\n"},
 };
+
+// A death square across the only way to the finish: a maze the checker
+// rejects (no racer reaches the finish), raced here for a race that ends when
+// every racer has died.
+const DeviceMaze kDeathAcrossTheWay{"room_DevDeath", "start right\nmaze\nS-X-F\n"};
 
 // An elbow whose exits end in dead ends, so that racers come back into it: a
 // maze the checker rejects, raced here for what the elbow does with them.
@@ -86,7 +90,7 @@ TEST(MazeDevices, RacersLeaveABoxWithItsRowAndFinish) {
 }
 
 TEST(MazeDevices, ARaceWhoseRacersAllDieEnds) {
-  DeviceWorld w({}, runningRace(kMazes[2], "6"));
+  DeviceWorld w({}, runningRace(kDeathAcrossTheWay, "6"));
   w.frames(200);
   EXPECT_EQ(w.get(kRed, "colocacao") + w.get(kBlue, "colocacao"), 8 + 7);
   EXPECT_EQ(w.get(racers::kChegada.name, "fuxico"), 2);
@@ -101,7 +105,7 @@ TEST(MazeDevices, RacersGetPastOfficersAndCrossings) {
     std::map<std::string, std::string> racer;
   } cases[] = {
       {1, 3, {{"manAtrat", "10"}}},
-      {3, 4, {{"manCaut", "3"}}},
+      {2, 4, {{"manCaut", "3"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(kMazes[c.maze].name);

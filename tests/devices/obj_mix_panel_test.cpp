@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/box_panel.h"
 #include "devices/obj_mix.h"
 #include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
@@ -66,7 +67,7 @@ TEST(BoxPanel, DrawsTheRowOverItsBackground) {
     if (call.layer != engine::Layer::Gui) continue;
     if (call.type == engine::DrawCall::Type::Sprite && call.sprite == ObjMix::kPanelSprite)
       background = call.x == 640 && call.y == 170 && call.frame == 0;
-    if (call.type == engine::DrawCall::Type::Text && call.x == 650)
+    if (call.type == engine::DrawCall::Type::Text && call.x == kPanelLineX)
       lines.emplace_back(call.text, call.y);
   }
   EXPECT_TRUE(background);
@@ -82,7 +83,7 @@ TEST(BoxPanel, ABoxWithoutARowDrawsItsBackgroundAlone) {
   for (const engine::DrawCall& call : w.draws()) {
     if (call.layer != engine::Layer::Gui) continue;
     sprites += call.type == engine::DrawCall::Type::Sprite && call.sprite == ObjMix::kPanelSprite;
-    texts += call.type == engine::DrawCall::Type::Text && call.x == 650;
+    texts += call.type == engine::DrawCall::Type::Text && call.x == kPanelLineX;
   }
   EXPECT_EQ(sprites, 1);
   EXPECT_EQ(texts, 0);

@@ -7,6 +7,7 @@
 
 #include "leagues/advanced_table.h"
 #include "tests/leagues/league_world.h"
+#include "tests/leagues/page_fit.h"
 #include "tests/support/panel_fit.h"
 
 namespace leagues::testing {
@@ -41,6 +42,7 @@ TEST_P(AdvancedPages, FourPagesInsideThePanelAndTheFlagAtTheLast) {
       ++drawn;
       EXPECT_GE(testsupport::textTop(d), area.top) << where;
       EXPECT_LE(testsupport::textBottom(d), area.bottom) << where;
+      EXPECT_LE(d.lines.size(), kMostLinesOfAPage) << where;
     }
     EXPECT_EQ(drawn, 1) << where;
   }

@@ -9,8 +9,8 @@
 namespace leagues {
 namespace {
 
+using common::Attribute;
 using devices::applyBoxChange;
-using devices::Attribute;
 using devices::BoxRow;
 
 struct ChangeCase {

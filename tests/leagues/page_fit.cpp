@@ -45,6 +45,7 @@ void expectEveryPageInsideThePanel(StageOf stage, int pages, int idioma, bool by
         testsupport::textAreaOf(w.game().lastDraws(), w.rt().sprites(), "spr_Post", 12);
     EXPECT_GE(testsupport::textTop(texts[0]), area.top) << where << ": " << texts[0].text;
     EXPECT_LE(testsupport::textBottom(texts[0]), area.bottom) << where << ": " << texts[0].text;
+    EXPECT_LE(texts[0].lines.size(), kMostLinesOfAPage) << where << ": " << texts[0].text;
   }
 }
 

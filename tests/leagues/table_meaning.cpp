@@ -18,7 +18,7 @@ std::string colourName(int colourIndex) {
 
 std::string rangeText(const Step& s) {
   std::ostringstream o;
-  o << fieldName(s.attribute) << " " << s.lo << ".." << s.hi;
+  o << common::fieldOf(s.attribute) << " " << s.lo << ".." << s.hi;
   return o.str();
 }
 
@@ -86,9 +86,8 @@ void TableMeaning::check(const std::vector<RacerDraw>& racers, const std::string
     const int k = static_cast<int>(i) + 1;
     RacerDraw held;
     walk(stage_.stepsOf(k), racers[i], held, k);
-    for (int a = 0; a < kAttributes; ++a) {
-      const auto attribute = static_cast<Attribute>(a);
-      const std::string what = colourName(k) + " " + std::string(fieldName(attribute));
+    for (const Attribute attribute : common::kAttributes) {
+      const std::string what = colourName(k) + " " + std::string(common::fieldOf(attribute));
       if (racers[i].isSet(attribute) != held.isSet(attribute))
         fault(what + (held.isSet(attribute) ? " is not set" : " is set by no step"));
       else if (!held.isSet(attribute) && racers[i].get(attribute) != defaults.get(attribute))
@@ -108,22 +107,22 @@ void TableMeaning::walk(const Step& s, const RacerDraw& drawn, RacerDraw& held, 
   switch (s.kind) {
     case Step::Kind::Range:
       if (v < s.lo || v > s.hi)
-        fault(who + std::string(fieldName(s.attribute)) + " " + std::to_string(v) + " outside " +
-              rangeText(s));
+        fault(who + std::string(common::fieldOf(s.attribute)) + " " + std::to_string(v) +
+              " outside " + rangeText(s));
       parts_[&s].reached.insert(v);
       held.put(s.attribute, v);
       break;
     case Step::Kind::Fixed:
       if (v != s.lo)
-        fault(who + std::string(fieldName(s.attribute)) + " " + std::to_string(v) + ", fixed at " +
-              std::to_string(s.lo));
+        fault(who + std::string(common::fieldOf(s.attribute)) + " " + std::to_string(v) +
+              ", fixed at " + std::to_string(s.lo));
       held.put(s.attribute, v);
       break;
     case Step::Kind::Derived: {
       const int want = std::accumulate(s.minus.begin(), s.minus.end(), s.lo,
                                        [&](int acc, Attribute a) { return acc - held.get(a); });
       if (v != want)
-        fault(who + std::string(fieldName(s.attribute)) + " " + std::to_string(v) +
+        fault(who + std::string(common::fieldOf(s.attribute)) + " " + std::to_string(v) +
               ", derived it is " + std::to_string(want));
       held.put(s.attribute, v);
       break;

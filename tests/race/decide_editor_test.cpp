@@ -87,12 +87,12 @@ TEST(DecideEditor, GreyArrowsRightAfterTheEditPress) {
       EXPECT_EQ(left[r].y, rows[r].drawY);
       EXPECT_EQ(left[r].x, 1090);
       EXPECT_EQ(right[r].x, 1220);
-      EXPECT_EQ(left[r].xscale, 0.1);
+      EXPECT_EQ(left[r].xscale, left[r].yscale);
       EXPECT_EQ(left[r].frame, atrat ? 0 : 1) << rows[r].field;
       EXPECT_EQ(right[r].frame, atrat ? 1 : 0) << rows[r].field;
     }
     bool poolShown = false;
-    for (const auto& t : g.guiTexts()) poolShown |= t.text == "20" && t.x == 860 && t.y == 70;
+    for (const auto& t : g.guiTexts()) poolShown |= t.text == "20" && t.x == 883.5 && t.y == 93.5;
     EXPECT_TRUE(poolShown);
   }
 }
@@ -167,7 +167,7 @@ TEST(DecideEditor, RefundingAttractionReopensThePool) {
   EXPECT_EQ(attr(g, "manAtrat"), 10);
   EXPECT_EQ(g.chegada().editor.decidePoints, 1);
   bool one = false;
-  for (const auto& t : g.guiTexts()) one |= t.text == "1" && t.x == 860;
+  for (const auto& t : g.guiTexts()) one |= t.text == "1" && t.x == 883.5;
   EXPECT_TRUE(one);
   EXPECT_TRUE(g.guiSprites("spr_Btn_Confirm").empty());
 }

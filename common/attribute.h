@@ -3,10 +3,11 @@
 #include <array>
 #include <string_view>
 
-namespace devices {
+namespace common {
 
-// The six attributes of the racer's record, in the order that box rows apply
-// and panels list them.
+// The six attributes of a racer's record, in the order the racer names its
+// fields, the league tables draw them, box rows apply them and the displays
+// list them; attribute level L puts the first L + 1 in play.
 enum class Attribute { Speed, Luck, Focus, Attraction, Caution, Intelligence };
 
 inline constexpr int kAttributeCount = 6;
@@ -15,11 +16,15 @@ inline constexpr std::array<Attribute, kAttributeCount> kAttributes{
     Attribute::Speed,      Attribute::Luck,    Attribute::Focus,
     Attribute::Attraction, Attribute::Caution, Attribute::Intelligence};
 
+inline constexpr int indexOf(Attribute a) {
+  return static_cast<int>(a);
+}
+
 // The racer's field that holds the attribute.
 inline constexpr std::string_view fieldOf(Attribute a) {
   constexpr std::array<std::string_view, kAttributeCount> names{"manSpeed", "manLucky", "manFoco",
                                                                 "manAtrat", "manCaut",  "manInt"};
-  return names[static_cast<int>(a)];
+  return names[indexOf(a)];
 }
 
 // Short labels `stt_01` to `stt_06`, Portuguese then English.
@@ -28,7 +33,7 @@ inline constexpr std::string_view labelOf(Attribute a, bool english) {
                                                              "ATR", "CAU", "INT"};
   constexpr std::array<std::string_view, kAttributeCount> en{"SPE", "LUC", "FOC",
                                                              "ATR", "CAU", "INT"};
-  return english ? en[static_cast<int>(a)] : pt[static_cast<int>(a)];
+  return english ? en[indexOf(a)] : pt[indexOf(a)];
 }
 
-}  // namespace devices
+}  // namespace common
