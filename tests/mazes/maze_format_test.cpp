@@ -212,15 +212,17 @@ TEST(MazeCompiler, TakesTheRespawnPointFromTheFile) {
     }
 }
 
-// A maze that reaches under the head-up display gets blank room on its right,
-// so that the view can bring its right edge left of the display.
-TEST(MazeCompiler, WidensTheRoomOfAMazeWiderThanTheViewLeftOfTheDisplay) {
+// Every maze gets blank room on its right as wide as the head-up display, so
+// that the view can bring a wide maze's right edge left of the display and
+// the camera square's right limit lies past the last cell of a narrow one.
+TEST(MazeCompiler, WidensEveryRoomByTheDisplayOnItsRight) {
   struct Case {
     const char* header;
     const char* row;  // the maze's only row of cells
     double maze, room;
   } cases[] = {
-      {"", "S-o-o-o-o-o-F", 840, 840},
+      {"", "S-o-F", 360, 800},
+      {"", "S-o-o-o-o-o-F", 840, 1280},
       {"origin 1 0\n", "S-o-o-o-o-o-F", 841, 1281},
       {"", "S-o-o-o-o-o-o-F", 960, 1400},
       {"", "S-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-F", 4800,
@@ -254,7 +256,7 @@ int phase(const std::string& kind) {
 
 TEST(MazeCompiler, CreatesInStageOrder) {
   engine::RoomData room = mazes::compile(parseMaze(kLoop, "loop.maze"));
-  EXPECT_EQ(room.width, 480);
+  EXPECT_EQ(room.width, 920);
   EXPECT_EQ(room.height, 480);
   EXPECT_EQ(room.follow, racers::kGOD.name);
   ASSERT_GE(room.instances.size(), 6u);
