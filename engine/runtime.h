@@ -13,6 +13,7 @@
 #include "engine/audio.h"
 #include "engine/collision_grid.h"
 #include "engine/draw.h"
+#include "engine/field_errors.h"
 #include "engine/ini_store.h"
 #include "engine/input.h"
 #include "engine/instance.h"
@@ -99,6 +100,8 @@ class Runtime {
   // --- instances and kinds --------------------------------------------------
   const KindRegistry& kinds() const { return kinds_; }
   KindId kindId(std::string_view name) const { return kinds_.idOf(name); }
+  // The kind and field names asked for that the game lacks, said once each.
+  NameReports& nameReports() const { return nameReports_; }
   const std::vector<Instance*>& instances() const { return order_; }  // creation order
   Instance* byId(int id) const;
 
@@ -201,6 +204,7 @@ class Runtime {
   bool ruleMatches(KindId self, KindId other) const;
 
   const KindRegistry& kinds_;
+  mutable NameReports nameReports_;
   const RoomLibrary& rooms_;
   const SpriteLibrary& sprites_;
   IniStore& ini_;

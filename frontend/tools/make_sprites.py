@@ -64,11 +64,16 @@ sprite("spr_ATT", (300, 264), (300, 0), [[
     *[rect(50, 124 + i * 30, 170, 12, fill=GREY) for i in range(4)],
     circle(240, 60, 52, fill=RED, stroke="#7a1a1a", width=8),
     text("!", 240, 62, 80, fill="#ffffff")]])
-sprite("spr_BRA_Play", (321, 123), (0, 93), [button(321, 123, GREEN, "JOGAR", 64, "#1e5e27")])
-sprite("spr_ENG_Play", (226, 121), (0, 93), [button(226, 121, GREEN, "PLAY", 64, "#1e5e27")])
-sprite("spr_Btn_Online", (386, 150), (193, 110), [
-    button(386, 150, BLUE, "ONLINE", 60, "#1d3c78"),
-    button(386, 150, GREY, "ONLINE", 60, "#5a5a5a")])
+# Play and online stand side by side: one height and one top (y 367, drawn at
+# y 460), each inside its press box (the play box ends at y 488 in English).
+MENU_BUTTON_H, MENU_BUTTON_ABOVE = 121, 93
+sprite("spr_BRA_Play", (321, MENU_BUTTON_H), (0, MENU_BUTTON_ABOVE),
+       [button(321, MENU_BUTTON_H, GREEN, "JOGAR", 64, "#1e5e27")])
+sprite("spr_ENG_Play", (226, MENU_BUTTON_H), (0, MENU_BUTTON_ABOVE),
+       [button(226, MENU_BUTTON_H, GREEN, "PLAY", 64, "#1e5e27")])
+sprite("spr_Btn_Online", (386, MENU_BUTTON_H), (193, MENU_BUTTON_ABOVE), [
+    button(386, MENU_BUTTON_H, BLUE, "ONLINE", 60, "#1d3c78"),
+    button(386, MENU_BUTTON_H, GREY, "ONLINE", 60, "#5a5a5a")])
 
 
 def gear(cx, cy, r, teeth, fill, dark):

@@ -70,9 +70,11 @@ std::optional<CellRef> cellAt(const Maze& m, double x, double y);
 // What the maze picture covers: the grid and its origin.
 double mazeWidth(const Maze& m);
 double mazeHeight(const Maze& m);
-// A maze wider than the screen left of the head-up display gets blank room
-// on its right, so that the view can bring its right edge clear of the
-// display.
+// Every maze gets blank room on its right as wide as the head-up display:
+// the camera square's right limit, 480 pixels inside the room's edge, then
+// lies past the maze's last cell. A wide maze's view can so bring its right
+// edge clear of the display, and in a narrow one the square stands on its
+// start cell wherever that is.
 double roomWidth(const Maze& m);
 double roomHeight(const Maze& m);
 
