@@ -3,14 +3,14 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/quoted_text.h"
 
 namespace app {
 
 const char* const kUsage =
-    "usage: pardelume [--room NAME] [--data-dir DIR] [--seed S]\n"
+    "usage: pardelume [--room NAME] [--frames N] [--seed S] [--data-dir DIR]\n"
+    "                 [--input FILE] [--dump FILE]\n"
     "       pardelume --help\n"
     "       pardelume --headless [--room NAME] [--frames N] [--seed S] [--data-dir DIR]\n"
     "                 [--input FILE] [--dump FILE] [--screenshot FILE --at FRAME]\n"
@@ -30,19 +30,41 @@ T numberOf(const std::string& flag, const std::string& word, T least) {
   return value;
 }
 
-std::vector<ScriptEvent> readScript(const std::string& file) {
+// A script is one event a line; the longest a test or a bug report needs runs
+// to some thousands of lines. Read no further than this, so that a device
+// such as /dev/zero or a wrong, huge file cannot exhaust the memory.
+constexpr std::size_t kLargestScript = 16u << 20;
+
+std::string scriptText(const std::string& file) {
   // A folder opens as a stream that reads nothing: it would pass as a script
   // without events.
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec))
     throw UsageError("--input: " + engine::quotedPath(file) + " is a folder");
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw UsageError("--input: cannot read " + engine::quotedPath(file));
-  std::stringstream text;
-  text << in.rdbuf();
+  const auto tooLarge = [&] {
+    return UsageError("--input: " + engine::quotedPath(file) +
+                      " is larger than 16 MiB, the most a script may hold");
+  };
+  if (std::filesystem::is_regular_file(file, ec) &&
+      std::filesystem::file_size(file, ec) > kLargestScript && !ec)
+    throw tooLarge();
+  // Pipes and devices have no size to ask: they are read up to the limit.
+  std::string text;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    if (text.size() + std::size_t(in.gcount()) > kLargestScript) throw tooLarge();
+    text.append(chunk, std::size_t(in.gcount()));
+  }
   if (in.bad()) throw UsageError("--input: cannot read " + engine::quotedPath(file));
+  return text;
+}
+
+std::vector<ScriptEvent> readScript(const std::string& file) {
+  const std::string text = scriptText(file);
   try {
-    return parseScript(text.str(), engine::quotedPath(file));
+    return parseScript(text, engine::quotedPath(file));
   } catch (const std::runtime_error& e) {
     throw UsageError(e.what());
   }
@@ -55,7 +77,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   GameOptions& game = line.game;
   game.headless = false;
   bool sawAt = false;
-  bool sawInput = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&]() -> const std::string& {
@@ -86,7 +107,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (game.dataDir.empty()) throw UsageError("--data-dir needs a folder, not an empty name");
     } else if (flag == "--input") {
       game.script = readScript(value());
-      sawInput = true;
     } else if (flag == "--dump") {
       line.dump = value();
     } else if (flag == "--screenshot") {
@@ -99,7 +119,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (game.screenshot.has_value() != sawAt) throw UsageError("--screenshot and --at go together");
-  if (sawInput && !game.headless) throw UsageError("--input needs --headless");
   if (line.workers && !line.checkRooms) throw UsageError("--workers goes with --check-rooms");
   game.keepLogs = game.headless || line.dump.has_value();
   return line;

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/data_folders.h"
 #include "app/game.h"
 #include "app/room_builds.h"
+#include "app/stop_signals.h"
 #include "engine/field_errors.h"
 #include "engine/quoted_text.h"
 #include "engine/room.h"
@@ -52,6 +54,7 @@ int checkMaze(const std::filesystem::path& file) {
 }
 
 int play(const app::CommandLine& line) {
+  if (line.game.headless) app::closeOnStopSignals();
   app::Game game(line.game);
   if (line.game.room && !game.runtime().roomExists(*line.game.room)) {
     std::cerr << "pardelume: there is no room " << engine::quoted(*line.game.room) << "\n";
@@ -69,26 +72,32 @@ int play(const app::CommandLine& line) {
   return status;
 }
 
+int runCommand(const std::vector<std::string>& args) {
+  const app::CommandLine line = app::parseCommandLine(args);
+  if (line.help) {
+    std::cout << app::kUsage;
+    return 0;
+  }
+  if (line.checkMaze) return checkMaze(*line.checkMaze);
+  return line.checkRooms ? checkRooms(line) : play(line);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // A file-size limit (ulimit -f) would otherwise kill the game at its first
   // save; ignored, it makes the write fail, and the save says so.
   std::signal(SIGXFSZ, SIG_IGN);
-  app::CommandLine line;
   try {
-    line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    return runCommand(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    // Its own text names no cause a player could act on.
+    std::cerr << "pardelume: out of memory: the system could not give the game the memory it "
+                 "needs\n";
+    return 1;
   } catch (const app::UsageError& e) {
     std::cerr << "pardelume: " << e.what() << "\n" << app::kUsage;
     return 2;
-  }
-  if (line.help) {
-    std::cout << app::kUsage;
-    return 0;
-  }
-  try {
-    if (line.checkMaze) return checkMaze(*line.checkMaze);
-    return line.checkRooms ? checkRooms(line) : play(line);
   } catch (const std::exception& e) {
     std::cerr << "pardelume: " << e.what() << "\n";
     return 1;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -81,12 +82,17 @@ ScriptEvent eventOf(const std::vector<std::string>& w) {
 }  // namespace
 
 std::vector<ScriptEvent> parseScript(std::string_view text, std::string_view source) {
+  // Editors on some systems begin a UTF-8 file with a byte order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<ScriptEvent> events;
-  std::istringstream in{std::string(text)};
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
     ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    line = line.substr(0, line.find('#'));
     const std::vector<std::string> words = wordsOf(line);
     if (words.empty()) continue;
     try {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/stop_signals.h"
+
 namespace app {
 
 ScriptedEvents::ScriptedEvents(std::vector<ScriptEvent> script) : script_(std::move(script)) {
@@ -35,6 +37,7 @@ engine::InputFrame ScriptedEvents::poll(long frame) {
         break;
     }
   }
+  if (stopSignalled()) in.closeRequested = true;
   in.leftHeld = held_ || in.leftPressed;
   in.guiX = x_;
   in.guiY = y_;

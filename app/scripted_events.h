@@ -10,7 +10,7 @@ namespace app {
 
 // Headless input: the events of a script, each in its frame. A press puts the
 // button down at a point of the screen layer, where it stays held until a
-// release.
+// release. A stop signal (closeOnStopSignals) comes as a close.
 class ScriptedEvents : public engine::EventSource {
  public:
   explicit ScriptedEvents(std::vector<ScriptEvent> script);

@@ -1,5 +1,9 @@
 #include "frontend/obj_main_menu.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "common/language.h"
 #include "common/press_box.h"
 #include "engine/runtime.h"
@@ -16,7 +20,11 @@ constexpr common::PressBox kOnlineBox{707, 350, 1093, 500};
 constexpr common::PressBox kSettingsBox{1000, 580, 1100, 696};
 constexpr common::PressBox kExitBox{1116, 580, 1260, 700};
 constexpr double kPopUpWrap = 310, kPopUpLineStep = 20;
-constexpr std::array<double, 4> kNewsY{250, 320, 410, 460};
+// The news notices run over several lines each, by their words and the
+// language: they stand as one block centred in the pop-up's panel, with the
+// same gap between every two of them, narrowed only where the block would
+// leave the panel's inner frame.
+constexpr double kNewsCentreY = 360, kNewsGap = 20, kNewsArea = 236;
 
 }  // namespace
 
@@ -102,8 +110,22 @@ void ObjMainMenu::drawPopUps() {
     d.textExt(640, 360, online, kPopUpLineStep, kPopUpWrap);
     return;
   }
-  for (std::size_t i = 0; i < textATT.size(); ++i)
-    d.textExt(485, kNewsY[i], "* " + textATT[i], kPopUpLineStep, kPopUpWrap);
+  std::array<std::string, 4> notices;
+  std::array<double, 4> heights{};
+  double total = 0;
+  for (std::size_t i = 0; i < textATT.size(); ++i) {
+    notices[i] = "* " + textATT[i];
+    const auto lines = engine::measureLines(rt().metrics(), d.state().font, notices[i], kPopUpWrap);
+    heights[i] = static_cast<double>(lines.size()) * kPopUpLineStep;
+    total += heights[i];
+  }
+  const double gaps = static_cast<double>(notices.size() - 1);
+  const double gap = std::clamp((kNewsArea - total) / gaps, 0.0, kNewsGap);
+  double y = kNewsCentreY - (total + gap * gaps) / 2;
+  for (std::size_t i = 0; i < notices.size(); ++i) {
+    d.textExt(485, y, notices[i], kPopUpLineStep, kPopUpWrap);
+    y += heights[i] + gap;
+  }
 }
 
 void ObjMainMenu::fields(engine::Fields& f) {

@@ -189,18 +189,11 @@ StageTable stage10() {
                             {A::Focus, subAbove(2, 2, 1)}})}};
 }
 
-LeagueTable build() {
-  return {.number = kAdvancedLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
-                     stage9(), stage10()},
-          .limitPass = true};
-}
-
 }  // namespace
 
-const LeagueTable& advancedTable() {
-  static const LeagueTable table = build();
-  return table;
+LeagueStages advancedStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

@@ -10,7 +10,7 @@ namespace leagues {
 // with it learning during the race, from stage 7.
 inline constexpr int kAdvancedLeague = 6;
 
-const LeagueTable& advancedTable();
+LeagueStages advancedStages();
 // The pop-up of stage 7, which introduces intelligence; nullptr elsewhere.
 const PopUp* advancedPopUp(int stage);
 

@@ -136,17 +136,11 @@ StageTable stage10() {
           .picture = "spr_Ave_Lab_10"};
 }
 
-LeagueTable build() {
-  return {.number = kAverageLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
-                     stage9(), stage10()}};
-}
-
 }  // namespace
 
-const LeagueTable& averageTable() {
-  static const LeagueTable table = build();
-  return table;
+LeagueStages averageStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

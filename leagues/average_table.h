@@ -10,7 +10,7 @@ namespace leagues {
 // in stage 9 the last arrival wins.
 inline constexpr int kAverageLeague = 3;
 
-const LeagueTable& averageTable();
+LeagueStages averageStages();
 // The pop-ups of stages 6, 9 and 10; nullptr in the others.
 const PopUp* averagePopUp(int stage);
 

@@ -207,18 +207,11 @@ StageTable stage10() {
           .boxes = maze910Boxes()};
 }
 
-LeagueTable build() {
-  return {.number = kExtremeLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
-                     stage9(), stage10()},
-          .limitPass = true};
-}
-
 }  // namespace
 
-const LeagueTable& extremeTable() {
-  static const LeagueTable table = build();
-  return table;
+LeagueStages extremeStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

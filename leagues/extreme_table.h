@@ -8,6 +8,6 @@ namespace leagues {
 // racers learn in every race; no tutorial pop-ups.
 inline constexpr int kExtremeLeague = 7;
 
-const LeagueTable& extremeTable();
+LeagueStages extremeStages();
 
 }  // namespace leagues

@@ -114,17 +114,11 @@ StageTable stage10() {
           .picture = "spr_Ini_Lab_10"};
 }
 
-LeagueTable build() {
-  return {.number = kInitialLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
-                     stage9(), stage10()}};
-}
-
 }  // namespace
 
-const LeagueTable& initialTable() {
-  static const LeagueTable table = build();
-  return table;
+LeagueStages initialStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

@@ -9,7 +9,7 @@ namespace leagues {
 // all eight in 10; only speed and luck play; the first arrival wins.
 inline constexpr int kInitialLeague = 1;
 
-const LeagueTable& initialTable();
+LeagueStages initialStages();
 // Every Initial stage opens a pop-up; nullptr outside 1 to 10.
 const PopUp* initialPopUp(int stage);
 

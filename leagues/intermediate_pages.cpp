@@ -23,8 +23,8 @@ constexpr std::array<PopUpPage, 4> kStage1{{
 constexpr std::array<PopUpPage, 3> kStage5{{
     {"Está vendo as caixas verdes com ponto de interrogação no caminho? São caixas de atributos.",
      "See the green boxes with a question mark along the way? They are attribute boxes."},
-    {"A bola que passa por uma caixa fica com os valores dela. Aqui, toda caixa dá velocidade 3, "
-     "sorte 6 e foco 6.",
+    {"A bola que passa por uma caixa fica com os valores da caixa: aqui, velocidade 3, sorte 6 "
+     "e foco 6.",
      "A ball that runs through a box takes on its values. Here every box gives speed 3, luck 6 "
      "and focus 6."},
     {"Clique numa caixa antes da largada, e só antes, para ver o que ela faz.",

@@ -135,17 +135,11 @@ StageTable stage10() {
           {{A::Speed, addBelow(1, 8)}, {A::Luck, addBelow(1, 8)}, {A::Focus, addBelow(1, 10)}})}};
 }
 
-LeagueTable build() {
-  return {.number = kIntermediateLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
-                     stage9(), stage10()}};
-}
-
 }  // namespace
 
-const LeagueTable& intermediateTable() {
-  static const LeagueTable table = build();
-  return table;
+LeagueStages intermediateStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

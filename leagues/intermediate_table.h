@@ -10,7 +10,7 @@ namespace leagues {
 // arrival always wins.
 inline constexpr int kIntermediateLeague = 2;
 
-const LeagueTable& intermediateTable();
+LeagueStages intermediateStages();
 // The pop-ups of stages 1, 5 and 7; nullptr in the others.
 const PopUp* intermediatePopUp(int stage);
 

@@ -8,4 +8,10 @@ const devices::BoxRow* StageTable::boxRow(int box) const {
   return nullptr;
 }
 
+bool LeagueTable::hasPopUps() const {
+  for (const StageTable& s : stages)
+    if (s.popUp) return true;
+  return false;
+}
+
 }  // namespace leagues

@@ -47,16 +47,21 @@ struct StageTable {
   const devices::BoxRow* boxRow(int box) const;
 };
 
+// A league's ten stages, stage 1 first, as its table file writes them.
+using LeagueStages = std::array<StageTable, kStages>;
+
 // A league written as data: its number and its ten stages.
 struct LeagueTable {
   int number = 0;
-  std::array<StageTable, kStages> stages;  // stage 1 first
+  LeagueStages stages;
   // Whether each racer's learning threshold follows its drawn intelligence
   // as soon as the stage is built.
   bool limitPass = false;
 
   // Stage 1 to 10; nullptr outside.
   const StageTable* stage(int fase) const { return isStage(fase) ? &stages[fase - 1] : nullptr; }
+  // Whether any stage opens a pop-up.
+  bool hasPopUps() const;
 };
 
 }  // namespace leagues

@@ -2,24 +2,38 @@
 
 #include <array>
 
+#include "common/leagues.h"
 #include "leagues/advanced_table.h"
 #include "leagues/average_table.h"
 #include "leagues/extreme_table.h"
 #include "leagues/initial_table.h"
 #include "leagues/intermediate_table.h"
-#include "leagues/obj_leg.h"
+#include "leagues/legendary_table.h"
 #include "leagues/professional_table.h"
 #include "leagues/semiprofessional_table.h"
 
 namespace leagues {
+namespace {
+
+// The Advanced and Extreme leagues play learning from their first stage; the
+// Legendary league leaves the thresholds to the race's start.
+std::array<LeagueTable, common::kLeagueCount> build() {
+  return {{{kInitialLeague, initialStages()},
+           {kIntermediateLeague, intermediateStages()},
+           {kAverageLeague, averageStages()},
+           {kSemiprofessionalLeague, semiprofessionalStages()},
+           {kProfessionalLeague, professionalStages()},
+           {kAdvancedLeague, advancedStages(), true},
+           {kExtremeLeague, extremeStages(), true},
+           {kLegendaryLeague, legendaryStages()}}};
+}
+
+}  // namespace
 
 const LeagueTable* leagueTable(int number) {
-  using Table = const LeagueTable& (*)();
-  static constexpr std::array<Table, 8> kTables{
-      initialTable,      intermediateTable, averageTable, semiprofessionalTable,
-      professionalTable, advancedTable,     extremeTable, legendaryTable};
-  if (number < 1 || number > static_cast<int>(kTables.size())) return nullptr;
-  return &kTables[number - 1]();
+  static const std::array<LeagueTable, common::kLeagueCount> tables = build();
+  if (number < 1 || number > common::kLeagueCount) return nullptr;
+  return &tables[number - 1];
 }
 
 const devices::BoxRow* boxRow(int league, int stage, int box) {

@@ -3,7 +3,7 @@
 // before the last stage of the game.
 #include <array>
 
-#include "leagues/obj_leg.h"
+#include "leagues/legendary_table.h"
 
 namespace leagues {
 namespace {
@@ -13,8 +13,8 @@ constexpr std::array<PopUpPage, 4> kStage3{{
      "corrida.",
      "Beware: in this league the balls are mortal. From now on, a ball can die in the middle of "
      "the race."},
-    {"Os quadrados brancos com X vermelho, nos becos, são quadrados da morte: quem toca um sai da "
-     "corrida. Use o joystick para vê-los.",
+    {"Os quadrados brancos com X vermelho, nos becos, são quadrados da morte: a bola que toca um "
+     "sai da corrida. Use o joystick para vê-los.",
      "The white squares with a red X in the dead ends are death squares: a ball that touches one "
      "is out. Use the joystick to see them."},
     {"Aqui vence quem chegar por último, mas morrer não conta como chegar por último: a vitória "
@@ -60,7 +60,7 @@ constexpr std::array<PopUpPage, 8> kStage10{{
      "May speed carry it down the longest corridors."},
     {"Que o foco a faça passar pelos quadros sem parar.",
      "May focus carry it past the paintings without a stop."},
-    {"Que a atração baixa a deixe livre dos policiais.",
+    {"Que pouca atração a mantenha livre dos policiais.",
      "May low attraction keep it clear of the police officers."},
     {"Que a cautela a leve sã e salva por cada travessia.",
      "May caution see it over every road crossing in one piece."},

@@ -1,8 +1,9 @@
 // The Legendary league's ten stages. Every racer draws its speed first; the
 // speed picks the tier of the rest. Every stage has a points pool, which the
 // player spends on the racer bet on, whose draws the points editor replaces.
+#include "leagues/legendary_table.h"
+
 #include "common/heading.h"
-#include "leagues/obj_leg.h"
 #include "leagues/stage_builders.h"
 
 namespace leagues {
@@ -204,12 +205,9 @@ StageTable stage10() {
 
 }  // namespace
 
-const LeagueTable& legendaryTable() {
-  static const LeagueTable table{kLegendaryLeague,
-                                 {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(),
-                                  stage7(), stage8(), stage9(), stage10()},
-                                 false};
-  return table;
+LeagueStages legendaryStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

@@ -158,7 +158,7 @@ StageTable stage10() {
           .respawn = respawnAt(491, 591, kRight),
           .elbows = {{kDown, kUp, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = race(kCautionLevel, kUp).pool(15),
+          .rules = race(kCautionLevel, kDown).pool(15),
           .popUp = professionalPopUp(10),
           .picture = "spr_Pro_Lab_10",
           .boxes = {box(1, {{A::Speed, addBelow(2, 8, 9)},
@@ -169,17 +169,11 @@ StageTable stage10() {
                             {A::Caution, addBelow(2, 9, 10)}})}};
 }
 
-LeagueTable build() {
-  return {.number = kProfessionalLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
-                     stage9(), stage10()}};
-}
-
 }  // namespace
 
-const LeagueTable& professionalTable() {
-  static const LeagueTable table = build();
-  return table;
+LeagueStages professionalStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

@@ -9,7 +9,7 @@ namespace leagues {
 // rotating elbow in every stage, the teleport in the last.
 inline constexpr int kProfessionalLeague = 5;
 
-const LeagueTable& professionalTable();
+LeagueStages professionalStages();
 // The pop-ups of stages 1, 8 and 10; nullptr in the others.
 const PopUp* professionalPopUp(int stage);
 

@@ -1,13 +1,11 @@
 #include "leagues/register.h"
 
-#include "leagues/obj_adv.h"
-#include "leagues/obj_ave.h"
-#include "leagues/obj_ext.h"
-#include "leagues/obj_ini.h"
-#include "leagues/obj_int.h"
-#include "leagues/obj_leg.h"
-#include "leagues/obj_pro.h"
-#include "leagues/obj_semi.h"
+#include <memory>
+#include <string>
+
+#include "common/leagues.h"
+#include "leagues/league_tables.h"
+#include "leagues/table_league.h"
 
 namespace leagues {
 namespace {
@@ -16,24 +14,17 @@ namespace {
 // beneath the racers and devices (depths -1 to -10).
 constexpr int kBackdropDepth = 100;
 
-template <class T>
-void addLeague(engine::KindRegistry& kinds) {
-  engine::KindOptions options;
-  options.depth = kBackdropDepth;
-  kinds.add<T>(T::kKind, std::move(options));
-}
-
 }  // namespace
 
+// One kind per league, each a TableLeague of that league's table.
 void registerKinds(engine::KindRegistry& kinds) {
-  addLeague<ObjIni>(kinds);
-  addLeague<ObjInt>(kinds);
-  addLeague<ObjAve>(kinds);
-  addLeague<ObjSemi>(kinds);
-  addLeague<ObjPro>(kinds);
-  addLeague<ObjAdv>(kinds);
-  addLeague<ObjExt>(kinds);
-  addLeague<ObjLeg>(kinds);
+  for (const common::League& league : common::kLeagues) {
+    engine::KindOptions options;
+    options.depth = kBackdropDepth;
+    const LeagueTable* table = leagueTable(league.number);
+    kinds.addKind(std::string(league.object), std::move(options),
+                  [table] { return std::make_unique<TableLeague>(*table); });
+  }
 }
 
 }  // namespace leagues

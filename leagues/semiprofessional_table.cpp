@@ -149,17 +149,11 @@ StageTable stage10() {
           .picture = "spr_Semi_Lab_10"};
 }
 
-LeagueTable build() {
-  return {.number = kSemiprofessionalLeague,
-          .stages = {stage1(), stage2(), stage3(), stage4(), stage5(), stage6(), stage7(), stage8(),
-                     stage9(), stage10()}};
-}
-
 }  // namespace
 
-const LeagueTable& semiprofessionalTable() {
-  static const LeagueTable table = build();
-  return table;
+LeagueStages semiprofessionalStages() {
+  return {stage1(), stage2(), stage3(), stage4(), stage5(),
+          stage6(), stage7(), stage8(), stage9(), stage10()};
 }
 
 }  // namespace leagues

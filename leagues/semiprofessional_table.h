@@ -9,7 +9,7 @@ namespace leagues {
 // stage, a respawn point everywhere, points pools in stages 4 and 7.
 inline constexpr int kSemiprofessionalLeague = 4;
 
-const LeagueTable& semiprofessionalTable();
+LeagueStages semiprofessionalStages();
 // The pop-ups of stages 1, 4 and 7; nullptr in the others.
 const PopUp* semiprofessionalPopUp(int stage);
 

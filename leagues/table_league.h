@@ -5,11 +5,14 @@
 
 namespace leagues {
 
-// A league object whose stages are all in its table: the league itself only
-// names its kind and its table.
+// The league object of every league: its stages are all in its table, and
+// each league's kind is one of these made with that league's table.
 class TableLeague : public LeagueObject {
+ public:
+  explicit TableLeague(const LeagueTable& table) : table_(table) {}
+
  protected:
-  virtual const LeagueTable& table() const = 0;
+  const LeagueTable& table() const { return table_; }
 
   int leagueNumber() const override { return table().number; }
   void drawRacers(int stage, Dice& dice) override;
@@ -18,10 +21,13 @@ class TableLeague : public LeagueObject {
   const PopUp* popUp(int stage) const override;
   std::string_view mazePicture(int stage) const override;
   bool setsLearningLimits() const override { return table().limitPass; }
+  bool hasPopUps() const override { return table().hasPopUps(); }
 
  private:
   void writeRespawnPoint(const RespawnPoint& p) const;
   void writeElbowRows(const std::vector<ElbowRow>& rows) const;
+
+  const LeagueTable& table_;
 };
 
 }  // namespace leagues

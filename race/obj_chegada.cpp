@@ -14,6 +14,7 @@
 #include "race/exits.h"
 #include "race/progress.h"
 #include "race/sounds.h"
+#include "race/upper_fields.h"
 
 namespace race {
 namespace {
@@ -67,7 +68,7 @@ void ObjChegada::copyPopUpFlag() {
   for (int l = 1; l <= kLeagues; ++l) {
     std::string_view kind = league(l)->object;
     const engine::KindFields league(rt(), kind);
-    if (league.present()) bet.post = static_cast<int>(league.get("post"));
+    if (league.present()) bet.post = static_cast<int>(league.get(kLeaguePopUpOpen));
   }
 }
 

@@ -64,11 +64,16 @@ sprite("spr_ATT", (300, 264), (300, 0), [[
     *[rect(50, 124 + i * 30, 170, 12, fill=GREY) for i in range(4)],
     circle(240, 60, 52, fill=RED, stroke="#7a1a1a", width=8),
     text("!", 240, 62, 80, fill="#ffffff")]])
-sprite("spr_BRA_Play", (321, 123), (0, 93), [button(321, 123, GREEN, "JOGAR", 64, "#1e5e27")])
-sprite("spr_ENG_Play", (226, 121), (0, 93), [button(226, 121, GREEN, "PLAY", 64, "#1e5e27")])
-sprite("spr_Btn_Online", (386, 150), (193, 110), [
-    button(386, 150, BLUE, "ONLINE", 60, "#1d3c78"),
-    button(386, 150, GREY, "ONLINE", 60, "#5a5a5a")])
+# Play and online stand side by side: one height and one top (y 367, drawn at
+# y 460), each inside its press box (the play box ends at y 488 in English).
+MENU_BUTTON_H, MENU_BUTTON_ABOVE = 121, 93
+sprite("spr_BRA_Play", (321, MENU_BUTTON_H), (0, MENU_BUTTON_ABOVE),
+       [button(321, MENU_BUTTON_H, GREEN, "JOGAR", 64, "#1e5e27")])
+sprite("spr_ENG_Play", (226, MENU_BUTTON_H), (0, MENU_BUTTON_ABOVE),
+       [button(226, MENU_BUTTON_H, GREEN, "PLAY", 64, "#1e5e27")])
+sprite("spr_Btn_Online", (386, MENU_BUTTON_H), (193, MENU_BUTTON_ABOVE), [
+    button(386, MENU_BUTTON_H, BLUE, "ONLINE", 60, "#1d3c78"),
+    button(386, MENU_BUTTON_H, GREY, "ONLINE", 60, "#5a5a5a")])
 
 
 def gear(cx, cy, r, teeth, fill, dark):
@@ -244,6 +249,12 @@ sprite("spr_Cursor", (160, 120), (80, 0), [[
 sprite("spr_Page", (90, 24), (45, 12), [
     [circle(15 + 30 * i, 12, 9, fill="#ffffff" if i == page else None, stroke="#ffffff", width=3)
      for i in range(3)] for page in range(3)])
+# The selection screen's notice of a stage that cannot be entered: a paper
+# strip with a red edge, between the cursor and the page indicator; its text
+# is drawn over it in the player's language.
+sprite("spr_Aviso", (760, 64), (380, 32), [[
+    rect(2, 2, 756, 60, fill="#fffaf0", stroke=RED, width=4, radius=14),
+    circle(36, 32, 16, fill=RED), text("!", 36, 33, 24, fill="#ffffff")]])
 sprite("spr_Lab_Placeholder", (200, 200), (0, 200), [[
     rect(14, 14, 172, 172, fill="#e6e0d2", stroke=GREY, width=3, radius=8),
     *[line(14 + 43 * i, 14, 14 + 43 * i, 186, "#cfc7b5", 2) for i in range(1, 4)],

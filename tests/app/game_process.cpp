@@ -35,6 +35,10 @@ std::filesystem::path gameBinary() {
     const rlimit limit{*p.fileSizeLimit, *p.fileSizeLimit};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(121);
   }
+  if (p.memoryLimit) {
+    const rlimit limit{*p.memoryLimit, *p.memoryLimit};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(124);
+  }
   if (p.user && (::setgroups(0, nullptr) != 0 || ::setgid(*p.user) != 0 || ::setuid(*p.user) != 0))
     ::_exit(122);
   const std::string exe = gameBinary().string();

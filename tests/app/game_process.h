@@ -18,6 +18,7 @@ struct GameProcess {
   std::map<std::string, std::optional<std::string>> env;  // nothing: unset
   std::filesystem::path folder;                           // the current folder; empty: this one's
   std::optional<unsigned long> fileSizeLimit;             // ulimit -f, in bytes
+  std::optional<unsigned long> memoryLimit;               // ulimit -v, in bytes
   std::optional<uid_t> user;                              // run as this user and its group
   // A signal sent once `ready` holds for the game's process (asked every few
   // milliseconds).

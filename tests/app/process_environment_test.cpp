@@ -52,20 +52,29 @@ bool catches(pid_t pid, int signal) {
   return false;
 }
 
-// A windowed game asked to stop by a signal closes as when its window is
-// closed: the close handlers of the screen save (the selection screen stores
-// every league's stage).
-class ClosingSignal : public testing::TestWithParam<int> {};
+// A game asked to stop by a signal closes as when its window is closed, or a
+// headless run as at a scripted close: the close handlers of the screen save
+// (the selection screen stores every league's stage), and a headless run
+// writes its dump.
+struct StopCase {
+  const char* name;
+  int signal;
+  bool headless;
+};
 
-TEST_P(ClosingSignal, ClosesTheWindowedGameAndSaves) {
+class ClosingSignal : public testing::TestWithParam<StopCase> {};
+
+TEST_P(ClosingSignal, ClosesTheGameAndSaves) {
   const fs::path dir = testsupport::freshFolder("signal");
   std::ofstream(dir / "info.ini") << "[var]\ncurrentFase = 5\nrank = -50\n";
   GameProcess p;
   p.args = {"--room", "room_SelectFases", "--data-dir", dir.string()};
+  if (GetParam().headless)
+    p.args.insert(p.args.end(), {"--headless", "--dump", (dir / "dump.json").string()});
   p.env = {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
-  p.signal = GetParam();
+  p.signal = GetParam().signal;
   // Once the game handles the signal: SDL does so for SIGTERM and SIGINT as
-  // it opens the window, the game for SIGHUP.
+  // it opens the window, the game for SIGHUP and for a headless run's.
   p.ready = [signal = p.signal](pid_t pid) { return catches(pid, signal); };
   const GameExit run = runGame(p);
   EXPECT_EQ(run.signal, 0) << run.err;
@@ -73,12 +82,21 @@ TEST_P(ClosingSignal, ClosesTheWindowedGameAndSaves) {
   const std::string saved = testsupport::fileBytes(dir / "info.ini");
   EXPECT_NE(saved.find("fase_legendary = 1"), std::string::npos) << saved;
   EXPECT_NE(saved.find("rank = -50"), std::string::npos) << saved;
+  if (GetParam().headless) {
+    const std::string dump = testsupport::fileBytes(dir / "dump.json");
+    EXPECT_NE(dump.find("\"room\": \"room_SelectFases\""), std::string::npos) << dump;
+  }
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ClosingSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
+INSTANTIATE_TEST_SUITE_P(Signals, ClosingSignal,
+                         testing::Values(StopCase{"WindowSIGTERM", SIGTERM, false},
+                                         StopCase{"WindowSIGINT", SIGINT, false},
+                                         StopCase{"WindowSIGHUP", SIGHUP, false},
+                                         StopCase{"HeadlessSIGTERM", SIGTERM, true},
+                                         StopCase{"HeadlessSIGHUP", SIGHUP, true}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                           return std::string(info.param.name);
                          });
 
 // With no home at all the file goes to the current folder, and the game says so.

@@ -34,6 +34,23 @@ TEST(Script, ReadsEveryEventKindSkippingBlanksAndComments) {
   EXPECT_EQ(events[5].frame, 9);
 }
 
+// As "info.ini" does, a script may begin with the byte order mark some
+// editors write; only there is it skipped.
+TEST(Script, AByteOrderMarkAtTheStartIsSkipped) {
+  const auto events = app::parseScript(
+      "\xEF\xBB\xBF"
+      "10 key enter\n20 close\n",
+      "bom.txt");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].frame, 10);
+  EXPECT_EQ(events[0].key, engine::Key::Enter);
+  EXPECT_EQ(events[1].type, Type::Close);
+  EXPECT_THROW(app::parseScript("10 key enter\n\xEF\xBB\xBF"
+                                "20 close\n",
+                                "bom.txt"),
+               std::runtime_error);
+}
+
 TEST(Script, EveryKeyNameIsKnown) {
   const std::pair<const char*, engine::Key> keys[] = {
       {"enter", engine::Key::Enter},   {"space", engine::Key::Space},

@@ -152,6 +152,42 @@ TEST(MainMenu, TheNewsNoticesStandApartInsideTheirPanel) {
           << idioma << notices[i].text;
     EXPECT_LE(testsupport::textBottom(notices.back()), area.bottom)
         << idioma << notices.back().text;
+    // However many lines each notice takes, the gaps between them are even.
+    const double firstGap = testsupport::textTop(notices[1]) - testsupport::textBottom(notices[0]);
+    EXPECT_GT(firstGap, 0) << idioma;
+    for (std::size_t i = 1; i + 1 < notices.size(); ++i)
+      EXPECT_NEAR(testsupport::textTop(notices[i + 1]) - testsupport::textBottom(notices[i]),
+                  firstGap, 0.5)
+          << idioma << notices[i].text;
+  }
+}
+
+// Play and online stand side by side: the same height and the same top, each
+// image inside its press box.
+TEST(MainMenu, PlayAndOnlineButtonsShareTheirHeightAndTop) {
+  struct Drawn {
+    double top, bottom;
+  };
+  for (const char* idioma : {"idioma=0\n", "idioma=1\n"}) {
+    ScreenRun run("room_MainMenu", idioma);
+    run.frames(1);
+    auto drawn = [&](const std::string& sprite) {
+      const auto calls = run.drawn(sprite);
+      const engine::Sprite* s = run.rt().sprites().find(sprite);
+      EXPECT_EQ(calls.size(), 1u) << sprite;
+      if (calls.empty() || !s) return Drawn{};
+      const double top = calls.front().y - s->yorigin;
+      return Drawn{top, top + s->height};
+    };
+    const auto* menu = run.rt().first<ObjMainMenu>();
+    ASSERT_NE(menu, nullptr);
+    const Drawn play = drawn(menu->jogar), online = drawn("spr_Btn_Online");
+    EXPECT_EQ(play.top, online.top) << idioma;
+    EXPECT_EQ(play.bottom, online.bottom) << idioma;
+    EXPECT_GE(play.top, 367) << idioma;
+    EXPECT_LE(play.bottom, menu->playButY2 + 1) << idioma;
+    EXPECT_GE(online.top, 350) << idioma;
+    EXPECT_LE(online.bottom, 501) << idioma;
   }
 }
 

@@ -9,8 +9,10 @@
 #include <optional>
 
 #include "app/game.h"
+#include "common/leagues.h"
 #include "engine/named_fields.h"
-#include "leagues/obj_leg.h"
+#include "leagues/league_tables.h"
+#include "leagues/legendary_table.h"
 #include "race/obj_chegada.h"
 #include "tests/leagues/stage_player.h"
 #include "tests/support/fresh_folder.h"
@@ -66,7 +68,7 @@ std::vector<app::ScriptEvent> playerScript(long enterAt) {
                                   app::ScriptEvent::release(kPlay + 1),
                                   app::ScriptEvent::press(kPanel, kLegendaryPanelX, kPanelY),
                                   app::ScriptEvent::release(kPanel + 1)};
-  const StageTable& t = *legendaryTable().stage(kLastStage);
+  const StageTable& t = *(*leagueTable(kLegendaryLeague)).stage(kLastStage);
   for (app::ScriptEvent e : playStage({t.popUp->pageCount(), 8, t.rules.complex, true}).events) {
     e.frame += kPanel;  // the stage's first frame follows the panel press
     s.push_back(e);
@@ -108,7 +110,8 @@ TEST(EndOfTheGame, WinningTheLastStageAndPressingEnterLeadsToTheCredits) {
   ASSERT_EQ(g.rt().roomName(), "room_Leg_10");
   EXPECT_EQ(g.ini("choice"), 8);
   EXPECT_EQ(g.ini("fase"), 10);
-  EXPECT_EQ(engine::KindFields(g.rt(), ObjLeg::kKind).get("post"), 1)
+  EXPECT_EQ(engine::KindFields(g.rt(), common::kLeagues[kLegendaryLeague - 1].object).get("post"),
+            1)
       << "the menu cleared the flag";
 
   g.frames(win->end - g.rt().frameNumber());

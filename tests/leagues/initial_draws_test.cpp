@@ -6,6 +6,7 @@
 
 #include "leagues/draw_kinds.h"
 #include "leagues/initial_table.h"
+#include "leagues/league_tables.h"
 #include "tests/leagues/random_dice.h"
 
 namespace leagues {
@@ -23,8 +24,9 @@ struct InitialDraw {
 
 // One build of the stage's league object: one reseed, then the draws.
 InitialDraw drawWithSeed(int stage, std::uint64_t seed) {
-  const StageDraws& draws = initialTable().stage(stage)->draws;
-  const std::vector<RacerDraw> racers = testing::drawWithSeed(initialTable(), stage, seed);
+  const StageDraws& draws = (*leagueTable(kInitialLeague)).stage(stage)->draws;
+  const std::vector<RacerDraw> racers =
+      testing::drawWithSeed((*leagueTable(kInitialLeague)), stage, seed);
   InitialDraw d;
   for (const RacerDraw& r : racers) d.racers.push_back({r.get(A::Speed), r.get(A::Luck)});
   d.redraw = draws.distinct && drawnAlike(racers);
@@ -76,7 +78,7 @@ class ScriptedDice : public Dice {
 // its own speed.
 TEST(InitialDraws, StageTenDrawsEverySpeedBeforeAnyLuck) {
   ScriptedDice dice({5, 6, 7, 8, 9, 5, 6, 7});
-  const std::vector<RacerDraw> r = drawStage(initialTable().stage(10)->draws, dice);
+  const std::vector<RacerDraw> r = drawStage((*leagueTable(kInitialLeague)).stage(10)->draws, dice);
   ASSERT_EQ(dice.asked.size(), 16u);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(dice.asked[k], (std::pair<int, int>{5, 9})) << k;
   EXPECT_EQ(dice.asked[8], (std::pair<int, int>{8, 10}));  // RED, speed 5
@@ -87,7 +89,7 @@ TEST(InitialDraws, StageTenDrawsEverySpeedBeforeAnyLuck) {
 
 TEST(InitialDraws, StagesOutsideTheLeagueHaveNoRow) {
   for (int stage : {0, 11, -1}) {
-    EXPECT_EQ(initialTable().stage(stage), nullptr);
+    EXPECT_EQ((*leagueTable(kInitialLeague)).stage(stage), nullptr);
     EXPECT_EQ(initialPopUp(stage), nullptr);
   }
 }

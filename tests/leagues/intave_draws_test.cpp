@@ -10,6 +10,7 @@
 #include "leagues/average_table.h"
 #include "leagues/draw_steps.h"
 #include "leagues/intermediate_table.h"
+#include "leagues/league_tables.h"
 #include "tests/leagues/random_dice.h"
 
 namespace leagues {
@@ -20,8 +21,8 @@ using testing::drawWithSeed;
 
 constexpr int kSeeds = 400;
 
-const LeagueTable& inter = intermediateTable();
-const LeagueTable& ave = averageTable();
+const LeagueTable& inter = (*leagueTable(kIntermediateLeague));
+const LeagueTable& ave = (*leagueTable(kAverageLeague));
 
 // Intermediate stage 1 at speeds 4 and 6: focus is what twelve leaves after
 // the speed and the luck, never a draw of its own.

@@ -9,6 +9,7 @@
 #include "frontend/leagues.h"
 #include "leagues/average_table.h"
 #include "leagues/intermediate_table.h"
+#include "leagues/league_tables.h"
 #include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
@@ -21,7 +22,8 @@ constexpr long kCap = 30L * 400;  // the slowest races end well within this
 constexpr double kRank = 500;
 
 const LeagueTable& tableOf(int league) {
-  return league == kIntermediateLeague ? intermediateTable() : averageTable();
+  return league == kIntermediateLeague ? (*leagueTable(kIntermediateLeague))
+                                       : (*leagueTable(kAverageLeague));
 }
 
 int globalStage(StageOf s) {

@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "leagues/average_table.h"
 #include "leagues/intermediate_table.h"
+#include "leagues/league_tables.h"
 #include "tests/leagues/league_world.h"
 #include "tests/leagues/page_fit.h"
 #include "tests/support/field_of.h"
@@ -153,8 +154,8 @@ std::size_t length(std::string_view utf8) {
 TEST_P(IntAvePopUp, EveryPageKeepsToItsLeaguesLengthInBothLanguages) {
   const StageRow& r = GetParam();
   const std::size_t limit = r.stage.league == kIntermediateLeague ? 122 : 70;
-  const LeagueTable& t =
-      r.stage.league == kIntermediateLeague ? intermediateTable() : averageTable();
+  const LeagueTable& t = r.stage.league == kIntermediateLeague ? (*leagueTable(kIntermediateLeague))
+                                                               : (*leagueTable(kAverageLeague));
   const PopUp& p = *t.stage(r.stage.stage)->popUp;
   ASSERT_EQ(p.pageCount(), r.pages);
   for (int page = 1; page <= p.pageCount(); ++page) {

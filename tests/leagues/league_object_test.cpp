@@ -6,6 +6,7 @@
 
 #include "common/colours.h"
 #include "leagues/initial_table.h"
+#include "leagues/league_tables.h"
 #include "tests/leagues/league_world.h"
 
 namespace leagues::testing {
@@ -205,7 +206,7 @@ TEST(LeagueObject, DrawsTheMazePictureInEveryFrameAtTheRoomsLowerLeftCorner) {
     script.push_back(app::ScriptEvent::press(14, slot.x, slot.y));
     script.push_back(app::ScriptEvent::press(16, kStartButton.x, kStartButton.y));
     LeagueWorld w(stage, {}, script);
-    const std::string picture(initialTable().stage(stage)->picture);
+    const std::string picture((*leagueTable(kInitialLeague)).stage(stage)->picture);
     for (int f = 1; f <= 20; ++f) {
       w.frames(1);
       const auto draws = w.spriteDraws(picture, Layer::Room);

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "common/leagues.h"
 #include "engine/named_fields.h"
 #include "frontend/leagues.h"
 #include "leagues/initial_table.h"
+#include "leagues/league_tables.h"
 #include "tests/support/field_of.h"
 #include "tests/support/fresh_folder.h"
 
@@ -30,7 +32,7 @@ double field(engine::Instance* i, std::string_view name, int index) {
 }
 
 int racersOf(int stage) {
-  return isStage(stage) ? initialTable().stage(stage)->draws.racers : 0;
+  return isStage(stage) ? (*leagueTable(kInitialLeague)).stage(stage)->draws.racers : 0;
 }
 
 LeagueWorld::LeagueWorld(int stage, std::map<std::string, double> ini,
@@ -84,9 +86,10 @@ LeagueObject& LeagueWorld::league() const {
   throw std::runtime_error("no league object in the room");
 }
 
-ObjIni& LeagueWorld::ini() const {
-  ObjIni* league = game_->runtime().first<ObjIni>();
-  if (!league) throw std::runtime_error("no obj_Ini in the room");
+LeagueObject& LeagueWorld::ini() const {
+  const std::string_view kind = common::kLeagues[0].object;
+  auto* league = dynamic_cast<LeagueObject*>(game_->runtime().first(kind));
+  if (!league) throw std::runtime_error("no " + std::string(kind) + " in the room");
   return *league;
 }
 

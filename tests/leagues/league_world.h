@@ -10,7 +10,7 @@
 
 #include "app/game.h"
 #include "engine/runtime.h"
-#include "leagues/obj_ini.h"
+#include "leagues/league_object.h"
 
 namespace leagues::testing {
 
@@ -36,7 +36,7 @@ class LeagueWorld {
   // Runs n frames; false once the game has ended.
   bool frames(int n = 1);
 
-  ObjIni& ini() const;           // the room's Initial league object
+  LeagueObject& ini() const;     // the room's Initial league object
   LeagueObject& league() const;  // the room's league object, of any league
   // A field of the kind's first instance; fails the test when the room has
   // none or the instance lacks the field.

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "leagues/draw_kinds.h"
-#include "leagues/obj_leg.h"
+#include "leagues/league_tables.h"
+#include "leagues/legendary_table.h"
 
 namespace leagues {
 namespace {
@@ -26,7 +27,8 @@ class CountingDice : public Dice {
 
 TEST(LegendaryDraws, FixedValuesTakeNoDrawAndRacersDrawOneAfterAnother) {
   CountingDice dice;
-  const std::vector<RacerDraw> r = drawStage(legendaryTable().stage(10)->draws, dice);
+  const std::vector<RacerDraw> r =
+      drawStage((*leagueTable(kLegendaryLeague)).stage(10)->draws, dice);
   // Every roll returns its top: speed 9, so the speed-9 tier for all eight.
   const std::vector<std::pair<int, int>> perRacer{{6, 9}, {5, 10}, {5, 6}, {2, 4}};
   ASSERT_EQ(dice.asked.size(), 8 * perRacer.size());
@@ -39,7 +41,7 @@ TEST(LegendaryDraws, FixedValuesTakeNoDrawAndRacersDrawOneAfterAnother) {
 // Stages 6 and 7 draw intelligence after the tier, whatever the speed.
 TEST(LegendaryDraws, StageSevenDrawsIntelligenceLastFromOneRange) {
   CountingDice dice;
-  drawStage(legendaryTable().stage(7)->draws, dice);
+  drawStage((*leagueTable(kLegendaryLeague)).stage(7)->draws, dice);
   // speed, focus, attraction, caution (luck fixed), then intelligence
   const std::vector<std::pair<int, int>> perRacer{{5, 6}, {4, 7}, {4, 9}, {5, 10}, {4, 5}};
   ASSERT_EQ(dice.asked.size(), 8 * perRacer.size());

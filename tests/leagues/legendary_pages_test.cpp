@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "leagues/obj_leg.h"
+#include "leagues/legendary_table.h"
 #include "tests/leagues/page_fit.h"
 
 namespace leagues::testing {

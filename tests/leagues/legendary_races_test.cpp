@@ -8,7 +8,8 @@
 
 #include "common/colours.h"
 #include "common/learning.h"
-#include "leagues/obj_leg.h"
+#include "leagues/league_tables.h"
+#include "leagues/legendary_table.h"
 #include "race/obj_chegada.h"
 #include "racers/obj_bola.h"
 #include "tests/leagues/stage_player.h"
@@ -30,7 +31,7 @@ bool hasDeathSquares(int stage) {
 }
 
 StagePlan planOf(int stage) {
-  const StageTable& t = *legendaryTable().stage(stage);
+  const StageTable& t = *(*leagueTable(kLegendaryLeague)).stage(stage);
   return {t.popUp ? t.popUp->pageCount() : 0, 8, t.rules.complex, t.rules.decide == 1};
 }
 
@@ -40,7 +41,7 @@ TEST_P(LegendaryRace, EveryRacerIsOutAndTheBetIsJudgedOnTheWinningPlaceTheDeaths
   const auto [stage, seed] = GetParam();
   const StageScript script = playStage(planOf(stage));
   LeagueWorld w(StageOf{kLegendaryLeague, stage}, {{"msgs", 0}}, script.events, seed);
-  const int vencedor = legendaryTable().stage(stage)->rules.vencedor;
+  const int vencedor = (*leagueTable(kLegendaryLeague)).stage(stage)->rules.vencedor;
 
   // Until the start no racer may learn; the start sets each threshold from
   // the intelligence the racer holds then, the editor's for RED.

@@ -9,7 +9,7 @@
 #include "common/colours.h"
 #include "devices/elbow_rules.h"
 #include "engine/named_fields.h"
-#include "leagues/obj_leg.h"
+#include "leagues/legendary_table.h"
 #include "tests/leagues/league_world.h"
 
 namespace leagues::testing {

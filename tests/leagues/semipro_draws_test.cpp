@@ -10,6 +10,7 @@
 
 #include "common/colours.h"
 #include "leagues/draw_steps.h"
+#include "leagues/league_tables.h"
 #include "leagues/professional_table.h"
 #include "tests/leagues/random_dice.h"
 
@@ -22,7 +23,7 @@ constexpr int kSeeds = 400;
 
 using testing::drawWithSeed;
 
-const LeagueTable& pro = professionalTable();
+const LeagueTable& pro = (*leagueTable(kProfessionalLeague));
 
 // Professional stage 1: one draw for the whole stage hands the four speeds
 // 5, 6, 7, 8 round the racers in colour order; every rotation comes up.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "leagues/league_tables.h"
 #include "leagues/professional_table.h"
 #include "leagues/semiprofessional_table.h"
 #include "race/obj_chegada.h"
@@ -22,7 +23,8 @@ constexpr long kFrameCap = 30 * 300;  // five minutes of race
 constexpr int kSeeds = 10;
 
 const LeagueTable& tableOf(int league) {
-  return league == kSemiprofessionalLeague ? semiprofessionalTable() : professionalTable();
+  return league == kSemiprofessionalLeague ? (*leagueTable(kSemiprofessionalLeague))
+                                           : (*leagueTable(kProfessionalLeague));
 }
 
 StagePlan planOf(StageOf s) {

@@ -12,6 +12,7 @@
 #include "frontend/leagues.h"
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
+#include "leagues/league_tables.h"
 #include "race/obj_chegada.h"
 #include "tests/leagues/stage_player.h"
 
@@ -37,8 +38,8 @@ const char* counterOf(int league) {
 }
 
 std::optional<StageRules> rulesOf(StageOf s) {
-  const LeagueTable* t = s.league == kAdvancedLeague  ? &advancedTable()
-                         : s.league == kExtremeLeague ? &extremeTable()
+  const LeagueTable* t = s.league == kAdvancedLeague  ? leagueTable(kAdvancedLeague)
+                         : s.league == kExtremeLeague ? leagueTable(kExtremeLeague)
                                                       : nullptr;
   if (!t) return std::nullopt;
   return t->stage(s.stage)->rules;

@@ -10,6 +10,7 @@
 #include "common/learning.h"
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
+#include "leagues/league_tables.h"
 #include "race/obj_chegada.h"
 #include "tests/leagues/stage_player.h"
 
@@ -20,7 +21,8 @@ constexpr long kFrameCap = 30L * 400;  // well past the slowest race
 constexpr int kRed = 1;
 
 const LeagueTable& tableOf(int league) {
-  return league == kAdvancedLeague ? advancedTable() : extremeTable();
+  return league == kAdvancedLeague ? (*leagueTable(kAdvancedLeague))
+                                   : (*leagueTable(kExtremeLeague));
 }
 
 std::string nameOf(int league, int stage) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "leagues/league_table.h"
-#include "leagues/table_league.h"
+#include "leagues/pop_up.h"
 
 namespace leagues {
 
@@ -11,16 +11,8 @@ inline constexpr int kLegendaryLeague = 8;
 // attribute in play, a points pool in every stage, and death squares from
 // stage 3 on. Learning thresholds are left to the race's start, which sets
 // them from the intelligence each racer holds then.
-const LeagueTable& legendaryTable();
+LeagueStages legendaryStages();
 // The pop-ups of stages 3, 7, 8 and 10; nullptr elsewhere.
 const PopUp* legendaryPopUp(int stage);
-
-class ObjLeg : public TableLeague {
- public:
-  static constexpr const char* kKind = "obj_Leg";
-
- protected:
-  const LeagueTable& table() const override { return legendaryTable(); }
-};
 
 }  // namespace leagues
