@@ -7,11 +7,11 @@
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "leagues/draw_kinds.h"
+#include "racers/stage_kinds.h"
 
 namespace leagues {
 namespace {
 
-constexpr const char* kChegada = "obj_Chegada";
 constexpr const char* kPanel = "spr_Post";
 constexpr double kPanelX = 640, kPanelY = 360;
 constexpr double kTextX = 485, kTextY = 360;
@@ -34,7 +34,7 @@ engine::KindFields LeagueObject::racer(int colourIndex) const {
 }
 
 engine::KindFields LeagueObject::chegada() const {
-  return engine::KindFields(rt(), kChegada);
+  return engine::KindFields(rt(), racers::kChegada);
 }
 
 void LeagueObject::create() {

@@ -1,15 +1,9 @@
 #include "leagues/table_league.h"
 
 #include "engine/runtime.h"
+#include "racers/stage_kinds.h"
 
 namespace leagues {
-namespace {
-
-constexpr const char* kElbow = "obj_Cannon";
-constexpr const char* kTeleportEntrance = "obj_A";
-
-}  // namespace
-
 void TableLeague::drawRacers(int stage, Dice& dice) {
   const StageTable* s = table().stage(stage);
   if (!s) return;
@@ -31,13 +25,13 @@ void TableLeague::writeDevices(int stage) {
   if (!s) return;
   writeElbowRows(s->elbows);
   if (s->teleportHeading != 0) {
-    engine::KindFields(rt(), kTeleportEntrance).set("pos_teleport", s->teleportHeading);
+    engine::write(rt(), racers::kTeleportHeading, s->teleportHeading);
   }
 }
 
 // The whole table goes to every elbow; each reads the row of its own number.
 void TableLeague::writeElbowRows(const std::vector<ElbowRow>& rows) const {
-  const engine::KindFields elbow(rt(), kElbow);
+  const engine::KindFields elbow(rt(), racers::kCannon);
   int k = 1;
   for (const ElbowRow& row : rows) {
     elbow.setAt("mode", k, row.mode);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/worker_pool.h"
+#include "mazes/check/floor_check.h"
 #include "mazes/check/probe.h"
 #include "mazes/check/room_graph.h"
 #include "mazes/check/route_check.h"
@@ -33,6 +34,7 @@ int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::os
     if (!graph) return 0;  // not a stage maze
     addDeclarations(*graph, rooms, name);
     std::vector<check::Fault> faults = check::proveRoutes(*graph);
+    for (const check::Fault& f : check::proveFloorReached(*graph)) faults.push_back(f);
     for (const check::Fault& f : check::probeRoom(room, *graph)) faults.push_back(f);
     for (const check::Fault& f : faults) {
       out << name << ": " << mazes::describe(f.cell) << ": " << check::ruleName(f.rule) << ": "

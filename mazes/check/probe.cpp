@@ -13,7 +13,10 @@
 #include "racers/corners.h"
 #include "racers/forks.h"
 #include "racers/kinds.h"
+#include "racers/markers.h"
 #include "racers/obj_bola.h"
+#include "racers/obj_shadow.h"
+#include "racers/stage_kinds.h"
 
 namespace mazes::check {
 namespace {
@@ -120,7 +123,7 @@ class Prober {
     if (m_.respawnPoint && mazes::find(m_, mazes::CellType::Crossing))
       planPutDown(*m_.respawnPoint, m_.respawnHeading, true, "the respawn point");
     for (const engine::InstanceSpec& i : room_.instances)
-      if (i.kind == "obj_B" && mazes::find(m_, mazes::CellType::TeleportIn)) {
+      if (i.kind == racers::kB.name && mazes::find(m_, mazes::CellType::TeleportIn)) {
         planPutDown({i.x, i.y}, teleportHeading(), false, "the teleport exit");
         break;
       }
@@ -169,24 +172,26 @@ class Prober {
   void registerRecorders() {
     auto role = [&](const std::string& kind, Role r, int number = 0) {
       roles_[kind] = {r, number};
-      kinds_.addCollision("obj_Bola", kind,
+      kinds_.addCollision(racers::ObjBola::kKind, kind,
                           [this](engine::Instance& s, engine::Instance& o) { record(s, o); });
     };
-    role("obj_CellReset", Role::Reset);
-    role("obj_Sprint", Role::Rearm);
-    role("obj_ForcedTurn", Role::ForcedTurn);
+    role(racers::ObjCellReset::kKind, Role::Reset);
+    role(racers::ObjSprint::kKind, Role::Rearm);
+    role(racers::ObjForcedTurn::kKind, Role::ForcedTurn);
     for (const racers::CornerShape& c : racers::kCorners) role(c.kind, Role::Decision);
     for (const racers::ForkShape& f : racers::kForks) role(f.kind, Role::Decision, 1);
-    for (const char* k : {"obj_Painting", "obj_Shadow"}) role(k, Role::Decision);
+    for (const char* k : {racers::ObjPainting::kKind, racers::ObjShadow::kKind})
+      role(k, Role::Decision);
     // Devices and the finish act from their side and report their contacts.
-    for (const char* k : {"obj_Mix", "obj_Blitz", "obj_Pista", "obj_Cannon", "obj_Chegada"})
-      roles_[k] = {Role::Decision, 0};
+    for (engine::KindName k :
+         {racers::kMix, racers::kBlitz, racers::kPista, racers::kCannon, racers::kChegada})
+      roles_[k.name] = {Role::Decision, 0};
     for (int n = 1; n <= 4; ++n) {
-      role("obj_Lulu_" + std::to_string(n), Role::Preferred, n);
-      role("obj_Sub_" + std::to_string(n), Role::Second, n);
-      role("obj_Pos_" + std::to_string(n), Role::Heading, n);
+      role(racers::kPreferredMarkers[n - 1], Role::Preferred, n);
+      role(racers::kSecondMarkers[n - 1], Role::Second, n);
+      role(racers::kHeadingMarkers[n - 1], Role::Heading, n);
     }
-    for (const char* k : {"obj_A", "obj_Morte"}) role(k, Role::Other);
+    for (engine::KindName k : {racers::kA, racers::kMorte}) role(k.name, Role::Other);
   }
 
   // The room without its own racers, camera and league object, with the
@@ -196,7 +201,7 @@ class Prober {
     probe.instances.clear();
     probe.follow.clear();
     for (const engine::InstanceSpec& i : room_.instances) {
-      if (i.kind.starts_with("obj_Bola") || !kinds_.find(i.kind)) continue;
+      if (i.kind.starts_with(racers::ObjBola::kKind) || !kinds_.find(i.kind)) continue;
       probe.instances.push_back(i);
       // The stand-ins hold none of the real kinds' settings.
       if (isStandIn(i.kind)) probe.instances.back().settings.clear();
@@ -220,14 +225,15 @@ class Prober {
                                   {"visible", "0"}}});
     }
     for (engine::InstanceSpec& i : probe.instances)
-      if (i.kind == "obj_A") i.settings["pos_teleport"] = std::to_string(teleportHeading());
+      if (i.kind == racers::kA.name)
+        i.settings[racers::kTeleportHeading.name] = std::to_string(teleportHeading());
     return probe;
   }
 
   static bool isStandIn(const std::string& kind) {
-    for (const char* k : {"obj_Chegada", "obj_Mix", "obj_Blitz", "obj_Pista", "obj_Cannon",
-                          "obj_Morte", "obj_A", "obj_B"})
-      if (kind == k) return true;
+    for (engine::KindName k : {racers::kChegada, racers::kMix, racers::kBlitz, racers::kPista,
+                               racers::kCannon, racers::kMorte, racers::kA, racers::kB})
+      if (kind == k.name) return true;
     return false;
   }
 
@@ -478,6 +484,8 @@ std::string ruleName(Rule rule) {
       return "every exit of an elbow leads on";
     case Rule::TeleportLeadsOn:
       return "the teleport exit leads on";
+    case Rule::FloorReached:
+      return "racers reach every cell from the start";
   }
   return "?";
 }

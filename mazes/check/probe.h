@@ -22,6 +22,7 @@ enum class Rule {
   ElbowWayIn,        // racers come into an elbow through its way in, never back through an exit
   ElbowExitsLeadOn,  // every exit of an elbow goes on to the finish
   TeleportLeadsOn,   // racers leaving the teleport exit go on to the finish
+  FloorReached,      // some racer comes through every cell of the maze
 };
 std::string ruleName(Rule rule);
 

@@ -22,10 +22,10 @@ std::string proofSummary(const Maze& m) {
     ++cells;
     ends += c->openCount();
   }
-  std::string line = counted(cells, "cell", "cells") + " and " +
-                     counted(ends / 2, "link", "links") +
-                     ": every link run both ways at each speed from 1 to 12 pixels a frame"
-                     " and 5 offsets across, one decision at each cell";
+  std::string line =
+      counted(cells, "cell", "cells") + " and " + counted(ends / 2, "link", "links") +
+      ": every link run both ways at each speed from 1 to 12 pixels a frame"
+      " and 5 offsets across, one decision at each cell, every cell reached from the start";
   if (countOf(m, CellType::Respawn) > 0) line += "; the respawn point leads on";
   if (countOf(m, CellType::TeleportOut) > 0) line += "; the teleport exit leads on";
   if (!m.elbows.empty())

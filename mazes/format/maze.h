@@ -73,6 +73,9 @@ struct Maze {
   std::string league;   // kind created last; empty: none
   std::string picture;  // the maze picture's sprite; empty: none
   bool pictureGiven = false;
+  // The picture's thumbnail on the selection screen, at this share of its
+  // size (shrunk further where it would not fit the panel); 0: none.
+  double thumbnailScale = 0;
   std::string follow;   // kind the view follows at the start
   bool camera = false;  // obj_GOD and obj_Joy
   int startHeading = 0;

@@ -11,6 +11,7 @@
 #include "mazes/format/compiler.h"
 #include "mazes/format/maze.h"
 #include "mazes/register.h"
+#include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -28,11 +29,15 @@ struct DeviceMaze {
 const DeviceMaze kMazes[] = {
     {"room_DevBox", "start right\nmaze\nS-M-F\n"},
     {"room_DevPolice", "start right\nmaze\nS-B-F\n"},
-    {"room_DevDeath", "start right\nmaze\nS-X-F\n"},
     {"room_DevCrossing", "start right\nrespawn right\nmaze\nr-S-R-F\n"},
     // Two exits of the elbow jump back to the way in, one reaches the finish.
     {"room_DevElbow", "start right\nelbow 2 1 left\nmaze\n  t T\n  | |\nS-o-C-F\n    |\n    T\n"},
 };
+
+// A death square across the only way to the finish: a maze the checker
+// rejects (no racer reaches the finish), raced here for a race that ends when
+// every racer has died.
+const DeviceMaze kDeathAcrossTheWay{"room_DevDeath", "start right\nmaze\nS-X-F\n"};
 
 // An elbow whose exits end in dead ends, so that racers come back into it: a
 // maze the checker rejects, raced here for what the elbow does with them.
@@ -50,7 +55,7 @@ engine::RoomData runningRace(const DeviceMaze& maze, const std::string& speed, i
   racer.emplace("pos", "4");
   for (engine::InstanceSpec& spec : room.instances) {
     if (spec.kind == kRed || spec.kind == kBlue) spec.settings.insert(racer.begin(), racer.end());
-    if (spec.kind == "obj_Chegada") {
+    if (spec.kind == racers::kChegada.name) {
       spec.settings["start"] = "1";
       spec.settings["complex"] = std::to_string(complex);
     }
@@ -81,15 +86,15 @@ TEST(MazeDevices, RacersLeaveABoxWithItsRowAndFinish) {
     EXPECT_GE(w.get(racer, "colocacao"), 1) << racer;
     EXPECT_LE(w.get(racer, "colocacao"), 2) << racer;
   }
-  EXPECT_EQ(w.get("obj_Chegada", "fim"), 1);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fim"), 1);
 }
 
 TEST(MazeDevices, ARaceWhoseRacersAllDieEnds) {
-  DeviceWorld w({}, runningRace(kMazes[2], "6"));
+  DeviceWorld w({}, runningRace(kDeathAcrossTheWay, "6"));
   w.frames(200);
   EXPECT_EQ(w.get(kRed, "colocacao") + w.get(kBlue, "colocacao"), 8 + 7);
-  EXPECT_EQ(w.get("obj_Chegada", "fuxico"), 2);
-  EXPECT_EQ(w.get("obj_Chegada", "fim"), 1);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fuxico"), 2);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fim"), 1);
 }
 
 // However the rolls fall, every racer gets past the officer or the crossing
@@ -100,7 +105,7 @@ TEST(MazeDevices, RacersGetPastOfficersAndCrossings) {
     std::map<std::string, std::string> racer;
   } cases[] = {
       {1, 3, {{"manAtrat", "10"}}},
-      {3, 4, {{"manCaut", "3"}}},
+      {2, 4, {{"manCaut", "3"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(kMazes[c.maze].name);
@@ -108,7 +113,7 @@ TEST(MazeDevices, RacersGetPastOfficersAndCrossings) {
     w.frames(3000);
     EXPECT_GE(w.get(kRed, "colocacao"), 1);
     EXPECT_GE(w.get(kBlue, "colocacao"), 1);
-    EXPECT_EQ(w.get("obj_Chegada", "fim"), 1);
+    EXPECT_EQ(w.get(racers::kChegada.name, "fim"), 1);
   }
 }
 
@@ -124,7 +129,7 @@ TEST(MazeDevices, AnElbowServesRacersUntilTheyFinish) {
   w.frames(1000);
   EXPECT_GE(w.get(kRed, "colocacao"), 1);
   EXPECT_GE(w.get(kBlue, "colocacao"), 1);
-  EXPECT_EQ(w.get("obj_Chegada", "fim"), 1);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fim"), 1);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const std::vector<StageCase> kCases{
     {"Pro_07", {kPro, 7}, 8, 3, 1, 15, 86, 694, 4, 2, 1, false, {1, 4, 3, 1}, 0, 0},
     {"Pro_08", {kPro, 8}, 8, 3, 1, 0, 720, 706, 3, 1, 2, false, {2, 4, 3, 2}, 0, 1},
     {"Pro_09", {kPro, 9}, 8, 3, 8, 0, 720, 706, 3, 1, 2, false, {2, 4, 3, 2}, 0, 0},
-    {"Pro_10", {kPro, 10}, 8, 3, 1, 15, 491, 591, 4, 1, 3, false, {3, 2, 4, 3}, 4, 2},
+    {"Pro_10", {kPro, 10}, 8, 1, 1, 15, 491, 591, 4, 1, 3, false, {3, 2, 4, 3}, 4, 2},
 };
 
 class UpperStage : public ::testing::TestWithParam<StageCase> {};

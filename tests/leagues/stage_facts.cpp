@@ -212,7 +212,6 @@ void pictures(const StageSource& source, const app::Game& game, const engine::Ru
       f.league.picture = d.sprite;
   const frontend::StageId id = *frontend::stageOfRoom(source.room);
   f.thumbnail.sprite = frontend::mazeThumbnail(id.league, id.stage);
-  f.thumbnail.scale = frontend::mazeThumbnailScale(id.league, id.stage);
   if (const engine::Sprite* s = rt.sprites().find(f.thumbnail.sprite)) {
     f.thumbnail.width = s->width;
     f.thumbnail.height = s->height;
@@ -300,6 +299,7 @@ StageFacts readStage(const StageSource& source) {
   const MazeOfRoom m = findMaze(source.room, files);
   const engine::RoomData built = mazes::compile(m.maze);
   StageFacts f;
+  f.thumbnail.scale = m.maze.thumbnailScale;
   f.stage = stageName(source.room);
   f.room = roomSide(m, built);
   f.league = leagueSide(source, m.maze, built);

@@ -17,6 +17,7 @@
 #include "mazes/format/maze.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/register.h"
+#include "racers/stage_kinds.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -234,7 +235,7 @@ struct RouteBreak {
 
 void respawnAt(engine::RoomData& room, const char* x, const char* y, const char* heading) {
   for (engine::InstanceSpec& i : room.instances)
-    if (i.kind == "obj_Pista") {
+    if (i.kind == racers::kPista.name) {
       i.settings["x_reborn"] = x;
       i.settings["y_reborn"] = y;
       i.settings["pos_reborn"] = heading;
@@ -271,6 +272,16 @@ const RouteBreak kRouteBreaks[] = {
     {"a teleport exit into a pocket", "start left\nmaze\nF-S-T\n\nt-o\n", nullptr,
      "cell 0,1: the teleport exit leads on: racers leaving the teleport exit right never reach "
      "the finish"},
+    {"a corridor apart from the rest", "start right\nmaze\nS-o-F\n\no-o\n", nullptr,
+     "cell 0,1: racers reach every cell from the start: no racer reaches cells 0,1 and "
+     "1,1 from the start"},
+    {"a corridor behind the start", "start right\nmaze\no-o-S-o-F\n", nullptr,
+     "cell 0,0: racers reach every cell from the start: no racer reaches cells 0,0 and "
+     "1,0 from the start"},
+    {"a passage under a bridge that no racer takes",
+     "start right\nmaze\n    o\n    |\nS-o-h-o-F\n    |\n    o\n", nullptr,
+     "cell 2,0: racers reach every cell from the start: no racer reaches cells 2,0 and "
+     "2,2 from the start"},
 };
 
 TEST(MazeChecker, ProvesThatDevicesPutRacersDownAndSendThemWhereTheyGoOn) {
