@@ -32,7 +32,10 @@ inline constexpr Span kLinkReset{35, 37};
 // it still touches a device that fills its cell.
 inline constexpr Span kRearmNear{26, 28};
 inline constexpr Span kRearmFar{44, 46};
-inline constexpr Span kBridgeCell{2, 8};  // bridge cells flank the passage under a deck
+// Bridge cells flank the passage under a deck, as far out as a racer can be
+// without touching the link's reset too: a racer leaving the passage comes
+// back on top only once it is out from under the deck's planks.
+inline constexpr Span kBridgeCell{8, 10};
 
 // Triggers inside a junction cell, in pixels from its sides.
 inline constexpr double kCornerReach = 26;  // corner: a square in the closed corner
