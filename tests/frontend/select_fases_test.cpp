@@ -343,7 +343,7 @@ TEST(SelectFases, EachStageShowsItsOwnThumbnailCentredInItsPanel) {
       continue;
     }
     ASSERT_EQ(run.drawn(c.sprite).size(), 1u) << c.sprite;
-    const engine::DrawCall call = run.drawn(c.sprite)[0];  // a copy: drawn() gives a new list
+    const engine::DrawCall call = run.drawn(c.sprite)[0];  // drawn() returns a copy
     EXPECT_EQ(call.xscale, 1);
     const double left = call.x - sprite->xorigin, top = call.y - sprite->yorigin;
     EXPECT_EQ(left, std::floor(left));
