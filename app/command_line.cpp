@@ -9,7 +9,8 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: pardelume [--room NAME] [--data-dir DIR] [--seed S]\n"
+    "usage: pardelume [--room NAME] [--frames N] [--seed S] [--data-dir DIR]\n"
+    "                 [--input FILE] [--dump FILE]\n"
     "       pardelume --help\n"
     "       pardelume --headless [--room NAME] [--frames N] [--seed S] [--data-dir DIR]\n"
     "                 [--input FILE] [--dump FILE] [--screenshot FILE --at FRAME]\n"
@@ -76,7 +77,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   GameOptions& game = line.game;
   game.headless = false;
   bool sawAt = false;
-  bool sawInput = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&]() -> const std::string& {
@@ -107,7 +107,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (game.dataDir.empty()) throw UsageError("--data-dir needs a folder, not an empty name");
     } else if (flag == "--input") {
       game.script = readScript(value());
-      sawInput = true;
     } else if (flag == "--dump") {
       line.dump = value();
     } else if (flag == "--screenshot") {
@@ -120,7 +119,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (game.screenshot.has_value() != sawAt) throw UsageError("--screenshot and --at go together");
-  if (sawInput && !game.headless) throw UsageError("--input needs --headless");
   if (line.workers && !line.checkRooms) throw UsageError("--workers goes with --check-rooms");
   game.keepLogs = game.headless || line.dump.has_value();
   return line;

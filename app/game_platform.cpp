@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/scripted_events.h"
+#include "app/windowed_script.h"
 #include "platform/clocks.h"
 #include "platform/headless_renderer.h"
 #include "platform/mixer_audio.h"
@@ -41,7 +42,10 @@ void GamePlatform::makeWindow(const GameOptions& options, const engine::SpriteLi
         *window_, *sdlRenderer_, *options.screenshot, options.screenshotAt, true);
     renderer_ = capture_.get();
   }
-  events_ = std::make_unique<platform::SdlEvents>();
+  if (options.script.empty())
+    events_ = std::make_unique<platform::SdlEvents>();
+  else
+    events_ = std::make_unique<WindowedScript>(options.script);
   clock_ = std::make_unique<platform::RealClock>();
 }
 

@@ -30,18 +30,6 @@ constexpr std::array<SharedMaze, 12> kSharedMazes{{
     {7, 9, 10, "spr_Ext_Lab_09_10"},
 }};
 
-using ScaleRow = std::array<double, kStagesPerLeague>;
-constexpr std::array<ScaleRow, kLeagueCount> kScales{{
-    {0.235, 0.235, 0.163, 0.133, 0.133, 0.181, 0.098, 0.149, 0.294, 0.076},
-    {0.133, 0.142, 0.196, 0.196, 0.196, 0.163, 0.12, 0.135, 0.169, 0.169},
-    {0.105, 0.121, 0.142, 0.1, 0.1, 0.175, 0.156, 0.144, 0.294, 0.136},
-    {0.098, 0.098, 0.098, 0.098, 0.129, 0.111, 0.294, 0.169, 0.099, 0.098},
-    {0.181, 0.135, 0.135, 0.166, 0.112, 0.185, 0.185, 0.153, 0.153, 0.172},
-    {0.103, 0.149, 0.119, 0.117, 0.117, 0.147, 0.117, 0.12, 0.12, 0.102},
-    {0.14, 0.128, 0.075, 0.1, 0.1, 0.147, 0.12, 0.149, 0.113, 0.113},
-    {0.121, 0.105, 0.109, 0.125, 0.147, 0.108, 0.136, 0.136, 0.149, 0.117},
-}};
-
 }  // namespace
 
 std::string mazeThumbnail(int leagueNumber, int stage) {
@@ -52,10 +40,6 @@ std::string mazeThumbnail(int leagueNumber, int stage) {
   char number[8];
   std::snprintf(number, sizeof number, "%02d", n);
   return "spr_" + std::string(league(l).code) + "_Lab_" + number;
-}
-
-double mazeThumbnailScale(int leagueNumber, int stage) {
-  return kScales[nearestLeague(leagueNumber) - 1][nearestStage(stage) - 1];
 }
 
 }  // namespace frontend

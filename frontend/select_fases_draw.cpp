@@ -1,4 +1,5 @@
 #include "common/palette.h"
+#include "common/stage_thumbnail.h"
 #include "engine/runtime.h"
 #include "frontend/maze_thumbnails.h"
 #include "frontend/obj_select_fases.h"
@@ -26,7 +27,17 @@ void ObjSelectFases::draw() {
   drawColumnContents(p);
   d.spriteExt("spr_Cursor", 0, kCursorX[columnOf(choice) - 1], 530, 0.25, 0.25, 0, kUntinted, 1);
   drawBackButton(d);
+  drawNotice();
   if (viewer.isOpen()) viewer.drawOpen(d);
+}
+
+// Between the cursor and the page indicator, clear of the panels; the text
+// stands right of the strip's warning sign.
+void ObjSelectFases::drawNotice() {
+  if (notice.empty()) return;
+  engine::Draw& d = rt().draw();
+  d.sprite("spr_Aviso", 0, 640, 605);
+  d.textExt(660, 605, notice, 22, 680);
 }
 
 void ObjSelectFases::drawColumnFrames(int p) {
@@ -68,15 +79,20 @@ void ObjSelectFases::drawTitle(const std::string& title, double centre) {
   rt().draw().sprite(title, 0, centre + shift, 120);
 }
 
-// A stage whose room or picture is not in this build shows the placeholder,
-// so the screen never draws a sprite that is not there.
+// Centred in the panel on whole pixels, as made at build time: at most the
+// panel's inner area. A stage whose room or thumbnail is not in this build
+// shows the placeholder, so the screen never draws a sprite that is not there.
 void ObjSelectFases::drawThumbnail(int league, double x) {
   const int n = counter(league);
-  const std::string sprite = mazeThumbnail(league, n);
-  const bool present =
-      rt().roomExists(stageRoom(league, n)) && rt().sprites().find(sprite) != nullptr;
-  const double s = present ? mazeThumbnailScale(league, n) : 1;
-  rt().draw().spriteExt(present ? sprite : kThumbnailPlaceholder, 0, x, 460, s, s, 0, kUntinted, 1);
+  const std::string room = stageRoom(league, n);
+  const std::string name = common::thumbnailSprite(room);
+  const engine::Sprite* sprite = rt().roomExists(room) ? rt().sprites().find(name) : nullptr;
+  if (!sprite) {
+    rt().draw().sprite(kThumbnailPlaceholder, 0, x, kPanelTop + kPanelSize);
+    return;
+  }
+  const PanelPlace at = thumbnailPlace(x, sprite->width, sprite->height);
+  rt().draw().sprite(name, 0, at.x + sprite->xorigin, at.y + sprite->yorigin);
 }
 
 }  // namespace frontend

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/press_box.h"
+#include "common/stage_thumbnail.h"
 
 namespace frontend::select_layout {
 
@@ -10,6 +11,23 @@ namespace frontend::select_layout {
 inline constexpr std::array<double, 3> kColumnX{120, 540, 960};
 inline constexpr double kPanelY = 360;
 inline constexpr double kPanelSize = 200;
+inline constexpr double kPanelTop = kPanelY - kPanelSize / 2;
+// The panel's border ring (spr_Mapa): 4 pixels wide, its inner edge rounded
+// with this radius at the corners. Inside it lies the panel's inner area.
+inline constexpr double kPanelBorder = 4, kPanelInnerRadius = 10;
+// The largest centred square clear of the ring's rounded corners.
+static_assert(common::kThumbnailMost <=
+              kPanelSize - 2 * (kPanelBorder + kPanelInnerRadius * (1 - 0.7071067811865476)));
+
+// The top-left corner of a thumbnail centred in the panel of the column at x,
+// on whole pixels.
+struct PanelPlace {
+  double x, y;
+};
+inline PanelPlace thumbnailPlace(double x, int width, int height) {
+  return {x + double((int(kPanelSize) - width) / 2),
+          kPanelTop + double((int(kPanelSize) - height) / 2)};
+}
 inline constexpr double kStageArrowScale = 0.4;
 inline constexpr double kPreviousStageArrowDx = -90, kNextStageArrowDx = 290;
 inline constexpr std::array<double, 3> kCursorX{213, 640, 1067};

@@ -1,10 +1,12 @@
-# The stage maze pictures, rendered from the maze files at build time into the
-# data folder beside the other sprites (included by assets/CMakeLists.txt).
+# The stage maze pictures and the selection screen's thumbnails of them,
+# rendered from the maze files at build time into the data folder beside the
+# other sprites (included by assets/CMakeLists.txt).
 file(GLOB maze_picture_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/mazes/tools/*.cpp)
-file(GLOB maze_format_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/mazes/format/*.cpp)
+file(GLOB maze_format_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/mazes/format/*.cpp
+  ${CMAKE_SOURCE_DIR}/mazes/pictures/*.cpp)
 add_executable(maze_pictures ${maze_picture_sources} ${maze_format_sources})
 target_include_directories(maze_pictures PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(maze_pictures PRIVATE PkgConfig::CAIRO)
+target_link_libraries(maze_pictures PRIVATE PkgConfig::CAIRO PkgConfig::PNG)
 set_target_properties(maze_pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 file(GLOB stage_mazes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/rooms/*.maze)

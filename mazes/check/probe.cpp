@@ -14,7 +14,10 @@
 #include "racers/corners.h"
 #include "racers/forks.h"
 #include "racers/kinds.h"
+#include "racers/markers.h"
 #include "racers/obj_bola.h"
+#include "racers/obj_shadow.h"
+#include "racers/stage_kinds.h"
 
 namespace mazes::check {
 namespace {
@@ -135,7 +138,7 @@ class Prober {
     if (m_.respawnPoint && mazes::find(m_, mazes::CellType::Crossing))
       planPutDown(*m_.respawnPoint, m_.respawnHeading, true, "the respawn point");
     for (const engine::InstanceSpec& i : room_.instances)
-      if (i.kind == "obj_B" && mazes::find(m_, mazes::CellType::TeleportIn)) {
+      if (i.kind == racers::kB.name && mazes::find(m_, mazes::CellType::TeleportIn)) {
         planPutDown({i.x, i.y}, teleportHeading(), false, "the teleport exit");
         break;
       }
@@ -184,24 +187,26 @@ class Prober {
   void registerRecorders() {
     auto role = [&](const std::string& kind, Role r, int number = 0) {
       roles_[kind] = {r, number};
-      kinds_.addCollision("obj_Bola", kind,
+      kinds_.addCollision(racers::ObjBola::kKind, kind,
                           [this](engine::Instance& s, engine::Instance& o) { record(s, o); });
     };
-    role("obj_CellReset", Role::Reset);
-    role("obj_Sprint", Role::Rearm);
-    role("obj_ForcedTurn", Role::ForcedTurn);
+    role(racers::ObjCellReset::kKind, Role::Reset);
+    role(racers::ObjSprint::kKind, Role::Rearm);
+    role(racers::ObjForcedTurn::kKind, Role::ForcedTurn);
     for (const racers::CornerShape& c : racers::kCorners) role(c.kind, Role::Decision);
     for (const racers::ForkShape& f : racers::kForks) role(f.kind, Role::Decision, 1);
-    for (const char* k : {"obj_Painting", "obj_Shadow"}) role(k, Role::Decision);
+    for (const char* k : {racers::ObjPainting::kKind, racers::ObjShadow::kKind})
+      role(k, Role::Decision);
     // Devices and the finish act from their side and report their contacts.
-    for (const char* k : {"obj_Mix", "obj_Blitz", "obj_Pista", "obj_Cannon", "obj_Chegada"})
-      roles_[k] = {Role::Decision, 0};
+    for (engine::KindName k :
+         {racers::kMix, racers::kBlitz, racers::kPista, racers::kCannon, racers::kChegada})
+      roles_[k.name] = {Role::Decision, 0};
     for (int n = 1; n <= 4; ++n) {
-      role("obj_Lulu_" + std::to_string(n), Role::Preferred, n);
-      role("obj_Sub_" + std::to_string(n), Role::Second, n);
-      role("obj_Pos_" + std::to_string(n), Role::Heading, n);
+      role(racers::kPreferredMarkers[n - 1], Role::Preferred, n);
+      role(racers::kSecondMarkers[n - 1], Role::Second, n);
+      role(racers::kHeadingMarkers[n - 1], Role::Heading, n);
     }
-    for (const char* k : {"obj_A", "obj_Morte"}) role(k, Role::Other);
+    for (engine::KindName k : {racers::kA, racers::kMorte}) role(k.name, Role::Other);
   }
 
   // The rows of the room that this room run's racers go through: those
@@ -234,7 +239,7 @@ class Prober {
     probe.follow.clear();
     bands_ = bandsOfRuns();
     for (const engine::InstanceSpec& i : room_.instances) {
-      if (i.kind.starts_with("obj_Bola") || !kinds_.find(i.kind)) continue;
+      if (i.kind.starts_with(racers::ObjBola::kKind) || !kinds_.find(i.kind)) continue;
       if (!inBand(i)) continue;
       probe.instances.push_back(i);
       // The stand-ins hold none of the real kinds' settings.
@@ -259,7 +264,8 @@ class Prober {
                                   {"visible", "0"}}});
     }
     for (engine::InstanceSpec& i : probe.instances)
-      if (i.kind == "obj_A") i.settings["pos_teleport"] = std::to_string(teleportHeading());
+      if (i.kind == racers::kA.name)
+        i.settings[racers::kTeleportHeading.name] = std::to_string(teleportHeading());
     return probe;
   }
 
@@ -268,16 +274,17 @@ class Prober {
       auto it = i.settings.find(key);
       return it == i.settings.end() ? 1.0 : std::stod(it->second);
     };
-    const double height = i.kind == "obj_Wall" ? geo::kLogicSprite * scale("yscale") : 0;
+    const double height =
+        i.kind == racers::ObjWall::kKind ? geo::kLogicSprite * scale("yscale") : 0;
     return std::any_of(bands_.begin(), bands_.end(), [&](const geo::Rect& band) {
       return i.y + height >= band.top && i.y <= band.bottom;
     });
   }
 
   static bool isStandIn(const std::string& kind) {
-    for (const char* k : {"obj_Chegada", "obj_Mix", "obj_Blitz", "obj_Pista", "obj_Cannon",
-                          "obj_Morte", "obj_A", "obj_B"})
-      if (kind == k) return true;
+    for (engine::KindName k : {racers::kChegada, racers::kMix, racers::kBlitz, racers::kPista,
+                               racers::kCannon, racers::kMorte, racers::kA, racers::kB})
+      if (kind == k.name) return true;
     return false;
   }
 

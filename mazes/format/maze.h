@@ -73,6 +73,9 @@ struct Maze {
   std::string league;   // kind created last; empty: none
   std::string picture;  // the maze picture's sprite; empty: none
   bool pictureGiven = false;
+  // The picture's thumbnail on the selection screen, at this share of its
+  // size (shrunk further where it would not fit the panel); 0: none.
+  double thumbnailScale = 0;
   std::string follow;   // kind the view follows at the start
   bool camera = false;  // obj_GOD and obj_Joy
   int startHeading = 0;
@@ -80,6 +83,9 @@ struct Maze {
   // The respawn point in room pixels as the file gives it; without one, the
   // centre of the `r` cell.
   std::optional<std::pair<double, double>> respawnPoint;
+  // Where the crossings draw the respawn marker; without one, 6 pixels left
+  // of and above the point.
+  std::optional<std::pair<double, double>> respawnMarker;
   int respawnLine = 0;
   int originX = 0, originY = 0;  // the grid's offset in room pixels
   int cols = 0, rows = 0;

@@ -34,6 +34,17 @@ int number(std::string_view source, int line, const std::string& word) {
   return value;
 }
 
+// The share of the picture's size that its thumbnail on the selection screen
+// takes: above 0, at most 1.
+double thumbnailScale(std::string_view source, int line, const std::string& word) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !(value > 0 && value <= 1))
+    fail(source, line,
+         "a thumbnail's scale is a number above 0 and at most 1, not \"" + word + "\"");
+  return value;
+}
+
 int heading(std::string_view source, int line, const std::string& word) {
   int h = headingFromWord(word);
   if (h == 0) fail(source, line, "expected down, left, up or right, got \"" + word + "\"");
@@ -131,6 +142,9 @@ void parseHeader(Maze& m, const Line& line) {
     want(1, 1);
     m.picture = w[1] == "none" ? "" : w[1];
     m.pictureGiven = true;
+  } else if (key == "thumbnail") {
+    want(1, 1);
+    m.thumbnailScale = thumbnailScale(m.source, line.number, w[1]);
   } else if (key == "follow") {
     want(1, 1);
     m.follow = w[1] == "none" ? "" : w[1];
@@ -152,10 +166,13 @@ void parseHeader(Maze& m, const Line& line) {
            "an origin lies from " + std::to_string(geometry::kLowestOrigin) + " to " +
                std::to_string(geometry::kHighestOrigin) + " pixels on each axis");
   } else if (key == "respawn") {
-    if (w.size() != 2 && w.size() != 4)
-      fail(m.source, line.number, "\"respawn\" takes a heading and, optionally, its point X Y");
+    const bool marked = w.size() == 7 && w[4] == "marker";
+    if (w.size() != 2 && w.size() != 4 && !marked)
+      fail(m.source, line.number,
+           "\"respawn\" takes a heading and, optionally, its point X Y and \"marker X Y\"");
     m.respawnHeading = heading(m.source, line.number, w[1]);
-    if (w.size() == 4) m.respawnPoint = std::pair<double, double>(whole(2), whole(3));
+    if (w.size() >= 4) m.respawnPoint = std::pair<double, double>(whole(2), whole(3));
+    if (marked) m.respawnMarker = std::pair<double, double>(whole(5), whole(6));
     m.respawnLine = line.number;
   } else if (key == "elbow") {
     want(3, 3);

@@ -4,9 +4,12 @@
 //   maze_pictures OUTPUT_FOLDER MAZE...
 //
 // writes OUTPUT_FOLDER/<picture>.png for each maze file that has a picture
-// (once, however many rooms the file builds) and
-// OUTPUT_FOLDER/mazes.json, the runtime manifest of them all (origin at the
-// bottom-left corner: the league object draws the picture at (0, room height)).
+// (once, however many rooms the file builds), the selection screen's
+// thumbnail of each of its rooms, made from that picture at the file's
+// `thumbnail` scale (spr_Thumb_<room>.png), and OUTPUT_FOLDER/mazes.json, the
+// runtime manifest of them all (a picture's origin at its bottom-left corner:
+// the league object draws it at (0, room height); a thumbnail's at its
+// top-left corner, so that the screen places it on whole pixels).
 
 #include <cairo.h>
 
@@ -15,9 +18,12 @@
 #include <iostream>
 #include <map>
 
+#include "common/stage_thumbnail.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/format/walls.h"
+#include "mazes/pictures/rgba_image.h"
+#include "mazes/pictures/thumbnail.h"
 
 namespace {
 
@@ -106,12 +112,25 @@ void render(const Maze& m, const std::filesystem::path& png) {
     throw std::runtime_error(png.string() + ": " + cairo_status_to_string(status));
 }
 
-std::string entry(const std::string& name, const Maze& m) {
-  int w = static_cast<int>(geo::mazeWidth(m)), h = static_cast<int>(geo::mazeHeight(m));
+std::string entry(const std::string& name, int w, int h, int originY) {
   return "  \"" + name + "\": {\"size\": [" + std::to_string(w) + ", " + std::to_string(h) +
-         "], \"origin\": [0, " + std::to_string(h) + "], \"box\": [0, 0, " + std::to_string(w) +
-         ", " + std::to_string(h) + "], \"frames\": 1, \"speed\": 0, \"image\": \"" + name +
-         ".png\"}";
+         "], \"origin\": [0, " + std::to_string(originY) + "], \"box\": [0, 0, " +
+         std::to_string(w) + ", " + std::to_string(h) +
+         "], \"frames\": 1, \"speed\": 0, \"image\": \"" + name + ".png\"}";
+}
+
+// Each room's thumbnail, from the picture as its file holds it.
+void thumbnails(const Maze& m, const std::filesystem::path& out,
+                std::map<std::string, std::string>& entries) {
+  if (m.thumbnailScale <= 0) return;
+  const mazes::pictures::RgbaImage picture = mazes::pictures::readPng(out / (m.picture + ".png"));
+  for (const std::string& room : mazes::roomNames(m)) {
+    const std::string name = common::thumbnailSprite(room);
+    const mazes::pictures::RgbaImage thumbnail =
+        mazes::pictures::makeThumbnail(picture, m.thumbnailScale);
+    mazes::pictures::writePng(thumbnail, out / (name + ".png"));
+    entries[name] = entry(name, thumbnail.width, thumbnail.height, 0);
+  }
 }
 
 }  // namespace
@@ -131,7 +150,9 @@ int main(int argc, char** argv) {
       if (entries.count(m.picture))
         throw std::runtime_error(std::string(argv[i]) + ": picture " + m.picture + " drawn twice");
       render(m, out / (m.picture + ".png"));
-      entries[m.picture] = entry(m.picture, m);
+      const int w = static_cast<int>(geo::mazeWidth(m)), h = static_cast<int>(geo::mazeHeight(m));
+      entries[m.picture] = entry(m.picture, w, h, h);
+      thumbnails(m, out, entries);
     }
     std::ofstream manifest(out / "mazes.json");
     manifest << "{\n";

@@ -79,7 +79,6 @@ TEST(CommandLine, BadArgumentsAreUsageErrorsThatSayWhy) {
       {{"--headless", "--at", "3"}, "--screenshot and --at go together"},
       {{"--headless", "--screenshot", "a.png", "--at", "0"}, "--at needs a whole number from 1"},
       {{"--headless", "--input", "/no/such/script.txt"}, "cannot read \"/no/such/script.txt\""},
-      {{"--input", "/dev/null"}, "--input needs --headless"},
       {{"--headless", "--workers", "2"}, "--workers goes with --check-rooms"},
       {{"--check-rooms", "--workers", "0"}, "--workers needs a whole number from 1"},
       {{"--headless", "--input", "/tmp"}, "--input: \"/tmp\" is a folder"},

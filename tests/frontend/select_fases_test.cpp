@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ini_store.h"
 #include "frontend/maze_thumbnails.h"
 #include "frontend/obj_select_fases.h"
@@ -167,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Unlock{"LegendaryPastTheFrontier", 75, 8, "fase_legendary=6\n", {540}},
                     Unlock{"GameWonLegendary", 81, 8, "fase_legendary=10\n", {}},
                     Unlock{"GameWonFirstPage", 81, 1, "fase_initial=10\nfase_average=10\n", {}},
-                    Unlock{"GameWonSecondPage", 81, 4, "fase_advanced=10\n", {}}),
+                    Unlock{"GameWonSecondPage", 81, 4, "fase_advanced=10\n", {}},
+                    // A hand-edited frontier below 1 reads as 1.
+                    Unlock{"FrontierZero", 0, 1, "", {540, 960}},
+                    Unlock{"NegativeFrontier", -5, 1, "", {540, 960}}),
     testsupport::ByName());
 
 TEST(SelectFases, APanelPressEntersOnlyAnUnlockedStageButSavesEither) {
@@ -181,10 +186,13 @@ TEST(SelectFases, APanelPressEntersOnlyAnUnlockedStageButSavesEither) {
       {"currentFase=75\nchoice=8\nfase_legendary=5\n", 2, "room_Leg_05", 5},
       {"currentFase=75\nchoice=8\nfase_legendary=6\n", 2, "room_SelectFases", 6},
       {"currentFase=3\nfase_initial=3\n", 1, "room_Ini_03", 3},
+      {"currentFase=0\n", 1, "room_Ini_01", 1},
+      {"currentFase=-2147483648\n", 1, "room_Ini_01", 1},
   };
   for (const Case& c : cases) {
     ScreenRun run("room_SelectFases", c.ini);
     run.emptyRoom("room_Leg_05").emptyRoom("room_Leg_06").emptyRoom("room_Ini_03");
+    run.emptyRoom("room_Ini_01");
     run.press(2, kPanelX[c.column], kPanelY);
     run.frames(2);
     EXPECT_EQ(run.room(), c.room) << c.ini;
@@ -318,21 +326,30 @@ TEST(SelectFases, OutOfRangeProgressCountsAsTheNearestLeagueAndStage) {
   EXPECT_EQ(run.drawn("spr_Cursor")[0].x, 640);
 }
 
-TEST(SelectFases, AStageWithoutItsRoomOrPictureShowsThePlaceholder) {
-  ScreenRun run("room_SelectFases", "currentFase=81\n");
+// Each stage shows its own thumbnail, made at the size it is drawn, centred in
+// its panel on whole pixels; one missing from the build shows the placeholder.
+TEST(SelectFases, EachStageShowsItsOwnThumbnailCentredInItsPanel) {
+  ScreenRun run("room_SelectFases", "currentFase=81\nfase_intermediate=4\n");
   run.frames(1);
-  int placeholders = 0;
-  for (const auto& call : run.drawn(frontend::kThumbnailPlaceholder)) {
-    EXPECT_EQ(call.y, 460);
-    ++placeholders;
-  }
-  const bool built = run.rt().roomExists("room_Ini_01");
-  const bool pictured = run.rt().sprites().find("spr_Ini_Lab_01") != nullptr;
-  if (built && pictured) {
-    ASSERT_EQ(run.drawn("spr_Ini_Lab_01").size(), 1u);
-    EXPECT_EQ(run.drawn("spr_Ini_Lab_01")[0].xscale, 0.235);
-  } else {
-    EXPECT_GE(placeholders, 1);
+  struct Case {
+    const char* sprite;
+    double panelX;
+  };
+  for (const Case& c : {Case{"spr_Thumb_Ini_01", 120}, Case{"spr_Thumb_Int_04", 540},
+                        Case{"spr_Thumb_Ave_01", 960}}) {
+    const engine::Sprite* sprite = run.rt().sprites().find(c.sprite);
+    if (!sprite) {
+      EXPECT_FALSE(run.drawn(frontend::kThumbnailPlaceholder).empty()) << c.sprite;
+      continue;
+    }
+    ASSERT_EQ(run.drawn(c.sprite).size(), 1u) << c.sprite;
+    const engine::DrawCall call = run.drawn(c.sprite)[0];  // drawn() returns a copy
+    EXPECT_EQ(call.xscale, 1);
+    const double left = call.x - sprite->xorigin, top = call.y - sprite->yorigin;
+    EXPECT_EQ(left, std::floor(left));
+    EXPECT_EQ(top, std::floor(top));
+    EXPECT_LE(std::abs(left + sprite->width / 2.0 - (c.panelX + 100)), 0.5) << c.sprite;
+    EXPECT_LE(std::abs(top + sprite->height / 2.0 - 360), 0.5) << c.sprite;
   }
 }
 
@@ -340,18 +357,14 @@ TEST(MazeThumbnails, SharedMazesShareOnePicture) {
   struct Case {
     int league, stage;
     const char* sprite;
-    double scale;
   };
-  for (const Case& c :
-       {Case{1, 1, "spr_Ini_Lab_01", 0.235}, Case{2, 4, "spr_Int_Lab_03_04_05", 0.196},
-        Case{2, 10, "spr_Int_Lab_09_10", 0.169}, Case{3, 9, "spr_Ave_Lab_09_Semi_Lab_07", 0.294},
-        Case{4, 7, "spr_Ave_Lab_09_Semi_Lab_07", 0.294}, Case{4, 3, "spr_Semi_Lab_02_03_04", 0.098},
-        Case{5, 9, "spr_Pro_Lab_08_09", 0.153}, Case{6, 5, "spr_Adv_Lab_04_05", 0.117},
-        Case{7, 10, "spr_Ext_Lab_09_10", 0.113}, Case{8, 10, "spr_Leg_Lab_10", 0.117},
-        Case{7, 3, "spr_Ext_Lab_03", 0.075}}) {
+  for (const Case& c : {Case{1, 1, "spr_Ini_Lab_01"}, Case{2, 4, "spr_Int_Lab_03_04_05"},
+                        Case{2, 10, "spr_Int_Lab_09_10"}, Case{3, 9, "spr_Ave_Lab_09_Semi_Lab_07"},
+                        Case{4, 7, "spr_Ave_Lab_09_Semi_Lab_07"},
+                        Case{4, 3, "spr_Semi_Lab_02_03_04"}, Case{5, 9, "spr_Pro_Lab_08_09"},
+                        Case{6, 5, "spr_Adv_Lab_04_05"}, Case{7, 10, "spr_Ext_Lab_09_10"},
+                        Case{8, 10, "spr_Leg_Lab_10"}, Case{7, 3, "spr_Ext_Lab_03"}})
     EXPECT_EQ(frontend::mazeThumbnail(c.league, c.stage), c.sprite);
-    EXPECT_DOUBLE_EQ(frontend::mazeThumbnailScale(c.league, c.stage), c.scale);
-  }
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ struct Fixture {
 
 // A short way up and right, clear of everything that covers the screen.
 constexpr const char* kAgrees =
-    "racers 2\nstart up\nmaze\n"
+    "racers 2\nstart up\nthumbnail 0.235\nmaze\n"
     "o-o-o-F\n"
     "|\n"
     "o\n"
@@ -107,7 +107,7 @@ constexpr const char* kAgrees =
     "S\n";
 
 constexpr const char* kCrossing =
-    "racers 2\nstart left\nrespawn up\nmaze\n"
+    "racers 2\nstart left\nrespawn up\nthumbnail 0.235\nmaze\n"
     "o-o-R-F\n"
     "|\n"
     "r\n"
@@ -126,7 +126,7 @@ Tables crossingTables(RespawnPoint respawn) {
 
 // An elbow that racers come into from below, from the start.
 constexpr const char* kElbow =
-    "racers 2\nstart up\nelbow 1 1 down\nmaze\n"
+    "racers 2\nstart up\nelbow 1 1 down\nthumbnail 0.235\nmaze\n"
     "  o\n"
     "  |\n"
     "o-C-o-F\n"
@@ -164,7 +164,7 @@ const Fixture kFixtures[] = {
        t.marker = false;
        return t;
      }()},
-    {"CrossingWithoutRespawnPoint", rule::kRespawn, "room_Ini_01", kCrossing, crossingTables({})},
+    {"LeagueLeavesTheMazesRespawnPoint", nullptr, "room_Ini_01", kCrossing, crossingTables({})},
     {"RespawnAgrees", nullptr, "room_Ini_01", kCrossing, crossingTables(kCrossingRespawn)},
     {"ElbowWithoutRow", rule::kElbows, "room_Ini_01", kElbow, {}},
     {"ElbowWayIn", rule::kElbows, "room_Ini_01", kElbow, elbowTables({2, 4, 1, 0})},

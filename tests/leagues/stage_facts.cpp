@@ -212,7 +212,6 @@ void pictures(const StageSource& source, const app::Game& game, const engine::Ru
       f.league.picture = d.sprite;
   const frontend::StageId id = *frontend::stageOfRoom(source.room);
   f.thumbnail.sprite = frontend::mazeThumbnail(id.league, id.stage);
-  f.thumbnail.scale = frontend::mazeThumbnailScale(id.league, id.stage);
   if (const engine::Sprite* s = rt.sprites().find(f.thumbnail.sprite)) {
     f.thumbnail.width = s->width;
     f.thumbnail.height = s->height;
@@ -283,6 +282,11 @@ std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& ma
   return rooms;
 }
 
+mazes::Maze stageMaze(int league, int stage) {
+  static const std::vector<std::filesystem::path> files = gameMazeFiles();
+  return findMaze(frontend::stageRoom(league, stage), files).maze;
+}
+
 std::string stageName(const std::string& room) {
   return room.starts_with("room_") ? room.substr(5) : room;
 }
@@ -295,14 +299,15 @@ StageFacts readStage(const StageSource& source) {
   const MazeOfRoom m = findMaze(source.room, files);
   const engine::RoomData built = mazes::compile(m.maze);
   StageFacts f;
+  f.thumbnail.scale = m.maze.thumbnailScale;
   f.stage = stageName(source.room);
   f.room = roomSide(m, built);
   f.league = leagueSide(source, m.maze, built);
   firstFrame(source, m, built, f);
-  if (f.league.respawn.heading != 0) {
+  if (m.maze.respawnPoint) {
     constexpr double kBeyondCentre = geo::kCell / 2 + geo::kMargin;
-    f.thumbnail.leastWidth = f.league.respawn.x + kBeyondCentre;
-    f.thumbnail.leastHeight = f.league.respawn.y + kBeyondCentre;
+    f.thumbnail.leastWidth = m.maze.respawnPoint->first + kBeyondCentre;
+    f.thumbnail.leastHeight = m.maze.respawnPoint->second + kBeyondCentre;
   }
   f.samePictureFiles = samePicture(source.room, files);
   return f;
