@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "frontend/language_choice.h"
 #include "frontend/obj_select_fases.h"
+#include "race/progress.h"
 
 namespace frontend {
 
@@ -35,7 +36,7 @@ void ObjSelectFases::loadProgress() {
   idioma = normalisedIdioma(common::readIdioma(ini));
   som = ini.readInt("som", 1);
   gamb = ini.readInt("gamb", kCommandNone);
-  currentFase = ini.readInt("currentFase", 1);
+  currentFase = race::storedFrontier(ini.readInt("currentFase", 1));
   rank = ini.readInt("rank", 0);
 }
 

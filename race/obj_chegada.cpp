@@ -45,7 +45,7 @@ void ObjChegada::loadSettings() {
   settings.idioma = common::readIdioma(ini);
   settings.som = ini.readInt("som", 1);
   settings.msgs = ini.readInt("msgs", 0);
-  settings.currentFase = ini.readInt("currentFase", 1);
+  settings.currentFase = storedFrontier(ini.readInt("currentFase", 1));
   settings.rank = ini.readInt("rank", 0);
 }
 

@@ -1,13 +1,13 @@
 #include "race/upper_fields.h"
 
-#include "race/progress.h"
+#include "common/leagues.h"
 
 namespace race {
 
 void checkUpperFields(const engine::KindRegistry& kinds) {
   engine::checkDeclared(kinds, kBoxClicked.kind, kBoxClicked.name);
-  for (int l = 1; l <= kLeagues; ++l) {
-    const engine::KindName leagueObject{league(l)->object.data()};
+  for (const common::League& league : common::kLeagues) {
+    const engine::KindName leagueObject{league.object.data()};
     engine::checkDeclared(kinds, leagueObject, kLeagueStage);
     engine::checkDeclared(kinds, leagueObject, kLeaguePopUpOpen);
   }

@@ -12,8 +12,8 @@ namespace race {
 // A box's press is cleared when the race starts.
 inline constexpr engine::NamedField kBoxClicked{racers::kMix, "clicked"};
 
-// Every league object's (race/progress.h lists their kinds): the stage it
-// plays, and whether its tutorial pop-up is open.
+// Every league object's (common/leagues.h declares their kinds): the stage
+// it plays, and whether its tutorial pop-up is open.
 inline constexpr const char* kLeagueStage = "fase";
 inline constexpr const char* kLeaguePopUpOpen = "post";
 

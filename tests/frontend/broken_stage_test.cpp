@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/leagues.h"
 #include "frontend/obj_select_fases.h"
 #include "tests/frontend/screen_run.h"
 
 namespace frontend_test {
 namespace {
+
+const std::string kInitial(common::leagueOf(1)->object);  // the Initial league's object
 
 constexpr double kInitialPanelX = 220, kPanelY = 360;
 constexpr const char* kNoticeEnglish =
@@ -44,9 +47,9 @@ TEST(BrokenStage, ThePlayerIsToldWhatIsMissingAndStays) {
   const BrokenRoom cases[] = {
       {"UnknownKind", stageOne("", {"obj_Nope", 0, 0, {}}),
        "its room, room_Ini_01, needs obj_Nope, which this version of the game lacks"},
-      {"UnknownFollowedKind", stageOne("obj_Nope", {"obj_Ini", 0, 0, {}}),
+      {"UnknownFollowedKind", stageOne("obj_Nope", {kInitial, 0, 0, {}}),
        "its room, room_Ini_01, needs obj_Nope, which this version of the game lacks"},
-      {"MissingSprite", stageOne("", {"obj_Ini", 0, 0, {{"sprite", "spr_Nope"}}}),
+      {"MissingSprite", stageOne("", {kInitial, 0, 0, {{"sprite", "spr_Nope"}}}),
        "the game's data lacks the image spr_Nope, which it shows"},
   };
   for (const BrokenRoom& c : cases) {

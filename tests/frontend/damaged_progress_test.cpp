@@ -159,6 +159,17 @@ TEST(StoredNumbers, ALowScoreStaysAsLowAsAnIntAllowsInsteadOfWrapping) {
   EXPECT_EQ(run.ini("rank"), std::numeric_limits<int>::min());
 }
 
+// Initial 1 is the frontier of a hand-edited frontier below 1: leaving it
+// unplayed costs what it costs on a new game.
+TEST(StoredNumbers, AFrontierBelowOneIsInitialOne) {
+  ScreenRun run("room_Ini_01", "choice=1\nfase=1\nmsgs=1\ncurrentFase=-4\n");
+  run.key(2, engine::Key::Backspace);
+  run.frames(3);
+  EXPECT_EQ(run.room(), "room_SelectFases");
+  EXPECT_EQ(run.ini("rank"), -1000);
+  EXPECT_EQ(run.ini("currentFase"), 1);
+}
+
 TEST(StoredNumbers, AFrontierBeyondTheRangeOfAnIntLocksNothing) {
   ScreenRun run("room_SelectFases", "currentFase=9999999999\nrank=-1e10\n");
   run.frames(1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/leagues.h"
 #include "race_harness.h"
 #include "racers/stage_kinds.h"
 
@@ -64,7 +65,7 @@ TEST(ScreenLayer, TheJoystickLiesBeneathATutorialPageAndABoxPanel) {
                     {racers::kMix.name, 400, 300, {}},
                     {racers::kGOD.name, 640, 360, {}},
                     {racers::kJoy.name, 0, 0, {}},
-                    {"obj_Ini", 0, 0, {}}};
+                    {std::string(common::leagueOf(1)->object), 0, 0, {}}};
   s.room = room;
   RaceGame g(s, {{"choice", 1}, {"fase", 1}, {"msgs", 0}});
   g.click(2, 410, 310).start();
