@@ -194,6 +194,9 @@ void parseHeader(Maze& m, const Line& line) {
 // Far beyond any stage, and small enough that a damaged file cannot make the
 // grid outgrow memory.
 constexpr size_t kMostCells = 200;
+// The room check races some 60 to 960 racers through each cell: with this
+// many, a maze of crossroads alone is proved within 20 seconds on one core.
+constexpr int kMostCellsInAll = 250;
 
 // Cells stand at even columns and rows of the picture, links between them.
 void parseGrid(Maze& m, const std::vector<Line>& grid) {
@@ -213,12 +216,17 @@ void parseGrid(Maze& m, const std::vector<Line>& grid) {
   auto ch = [&](size_t x, size_t y) {
     return y < grid.size() && x < grid[y].text.size() ? grid[y].text[x] : ' ';
   };
+  int count = 0;
   for (int r = 0; r < m.rows; ++r) {
     for (int c = 0; c < m.cols; ++c) {
       char s = ch(2 * c, 2 * r);
       if (s == ' ') continue;
       std::optional<CellType> type = cellType(s);
       if (!type) fail(m.source, grid[2 * r].number, std::string("unknown cell symbol '") + s + "'");
+      if (++count > kMostCellsInAll)
+        fail(m.source, grid[2 * r].number,
+             "a maze holds at most " + std::to_string(kMostCellsInAll) +
+                 " cells, as many as the room check proves in its time");
       m.cells[r * m.cols + c] = Cell{*type, s, {}};
     }
   }
