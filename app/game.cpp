@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 #include "app/data_folders.h"
@@ -15,11 +16,19 @@ namespace {
 
 constexpr const char* kFirstRoom = "room_Splash";
 
+// The manifests of the game's own sprites and of its maze pictures: without
+// the pictures every stage would be played with no maze drawn.
+constexpr std::array<const char*, 2> kNeededManifests{"sprites.json", "mazes.json"};
+
 // Every runtime manifest of the sprites folder, in name order so that a
 // sprite defined twice resolves the same way on every machine.
 void loadSprites(engine::SpriteLibrary& sprites, const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder))
     throw std::runtime_error(engine::quotedPath(folder) + ": no sprites folder");
+  for (const char* needed : kNeededManifests)
+    if (!std::filesystem::exists(folder / needed))
+      throw std::runtime_error(engine::quotedPath(folder / needed) + " is missing. " +
+                               engine::kIncompleteData);
   std::vector<std::filesystem::path> manifests;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".json") manifests.push_back(entry.path());
@@ -95,6 +104,7 @@ int Game::run() {
   while (frames < 0 || impl_->runtime->frameNumber() < frames)
     if (!frame()) break;
   close();
+  if (impl_->runtime->failed()) return 1;  // it has said why
   if (auto problem = impl_->platform->screenshotProblem()) {
     std::cerr << "pardelume: screenshot: " << *problem << "\n";
     return 1;

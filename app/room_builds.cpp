@@ -57,7 +57,7 @@ int checkRoomBuilds(GameOptions options, std::ostream& out) {
     if (!loads(game.rooms(), name)) continue;
     try {
       if (auto problem = game.runtime().roomProblem(name)) {
-        out << *problem << "\n";  // it names the room
+        out << problem->technical() << "\n";  // it names the room
         ++faults;
         continue;
       }

@@ -18,6 +18,7 @@
 #include "bench/maze_scene.h"
 #include "engine/named_fields.h"
 #include "race/slot_layout.h"
+#include "racers/stage_kinds.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class StageRace {
     game_->start();
     while (chegada("start") == 0 && game_->frame()) {
       // A points pool asks for the editor before Start; the drawn racer races.
-      engine::KindFields(game_->runtime(), "obj_Chegada").set("decide", 0);
+      engine::KindFields(game_->runtime(), racers::kChegada).set("decide", 0);
     }
   }
   ~StageRace() { std::filesystem::remove_all(dataFolder()); }
@@ -86,7 +87,7 @@ class StageRace {
 
  private:
   double chegada(const char* field) {
-    return engine::KindFields(game_->runtime(), "obj_Chegada").get(field);
+    return engine::KindFields(game_->runtime(), racers::kChegada).get(field);
   }
 
   std::unique_ptr<app::Game> game_;

@@ -17,11 +17,11 @@ struct Colour {
   int icon;                 // icon sprite number, 79 + index
   std::uint32_t palette;    // blue-green-red
   // Per-colour name forms used by the per-colour field families.
-  std::string_view upper;  // <COLOUR>: RED
-  std::string_view fem;    // <Fem>: Vermelha
-  std::string_view cor;    // <Cor>: Vermelho
-  std::string_view lower;  // <colour>: red
-  std::string_view col;    // <COL>: RED, BLU, ...
+  std::string_view upper;      // <COLOUR>: RED
+  std::string_view feminine;   // <Fem>: Vermelha, the word's feminine form
+  std::string_view masculine;  // <Cor>: Vermelho, its masculine form
+  std::string_view lower;      // <colour>: red
+  std::string_view col;        // <COL>: RED, BLU, ...
 };
 
 inline constexpr int kColourCount = 8;

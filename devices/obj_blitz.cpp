@@ -59,7 +59,7 @@ void ObjBlitz::fields(engine::Fields& f) {
   f("ID", ID);
   f("parada", parada);
   f("luta", luta);
-  blitz.list(f, "blitz");
+  blitz.list(f, racers::kOfficerRolled);
 }
 
 }  // namespace devices

@@ -3,6 +3,7 @@
 #include "devices/colour_flags.h"
 #include "engine/instance.h"
 #include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 
 namespace devices {
 
@@ -12,7 +13,7 @@ namespace devices {
 // frame of a hold are rolled too.
 class ObjBlitz : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_Blitz";
+  static constexpr const char* kKind = racers::kBlitz.name;
   static constexpr const char* kSprite = "spr_Blitz";
   static constexpr double kHoldTicks = 150;
   static constexpr int kHoldChancePerAttraction = 7;  // percent

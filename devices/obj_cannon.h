@@ -4,6 +4,7 @@
 
 #include "engine/instance.h"
 #include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 
 namespace devices {
 
@@ -14,7 +15,7 @@ namespace devices {
 // in one frame share an exit.
 class ObjCannon : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_Cannon";
+  static constexpr const char* kKind = racers::kCannon.name;
   static constexpr const char* kSprite = "spr_Cannon";
   // Rows held by every elbow, indexed by elbow number (slot 0 unused).
   static constexpr int kRows = 16;

@@ -8,6 +8,7 @@
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "race/obj_chegada.h"
+#include "race/upper_fields.h"
 
 namespace devices {
 namespace {
@@ -91,7 +92,7 @@ void ObjMix::fields(engine::Fields& f) {
   f("stt_04", stt[3]);
   f("stt_05", stt[4]);
   f("stt_06", stt[5]);
-  f("clicked", clicked);
+  f(race::kBoxClicked.name, clicked);
   f("cont", cont);
   f("contx", contx);
 }

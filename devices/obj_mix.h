@@ -5,6 +5,7 @@
 #include "devices/box_effects.h"
 #include "engine/instance.h"
 #include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 
 namespace devices {
 
@@ -13,7 +14,7 @@ namespace devices {
 // racer on. Before the start a press on it opens its information panel.
 class ObjMix : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_Mix";
+  static constexpr const char* kKind = racers::kMix.name;
   static constexpr const char* kSprite = "spr_Mix";
   static constexpr const char* kPanelSprite = "spr_Mapa";
   static constexpr int kDepth = -2, kOpenDepth = -10;

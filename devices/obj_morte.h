@@ -2,6 +2,7 @@
 
 #include "engine/instance.h"
 #include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 
 namespace race {
 class ObjChegada;
@@ -14,9 +15,9 @@ namespace devices {
 // every square of a room shares one count of deaths.
 class ObjMorte : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_Morte";
+  static constexpr const char* kKind = racers::kMorte.name;
   static constexpr const char* kSprite = "spr_Morte";
-  static constexpr const char* kCameraSquare = "obj_GOD";
+  static constexpr const char* kCameraSquare = racers::kGOD.name;
   // Where a dead racer is parked, just above the room's top-left corner.
   static constexpr double kParkX = 20, kParkY = -20;
 

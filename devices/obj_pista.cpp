@@ -46,12 +46,12 @@ void ObjPista::decide(racers::ObjBola& racer, const ObjPista& settings) {
 }
 
 void ObjPista::fields(engine::Fields& f) {
-  f("x_reborn", x_reborn);
-  f("y_reborn", y_reborn);
-  f("pos_reborn", pos_reborn);
-  f("x_H", x_H);
-  f("y_H", y_H);
-  passar.list(f, "passar");
+  f(racers::kRespawnX.name, x_reborn);
+  f(racers::kRespawnY.name, y_reborn);
+  f(racers::kRespawnHeading.name, pos_reborn);
+  f(racers::kRespawnMarkerX.name, x_H);
+  f(racers::kRespawnMarkerY.name, y_H);
+  passar.list(f, racers::kCrossingRolled);
 }
 
 }  // namespace devices

@@ -3,6 +3,7 @@
 #include "devices/colour_flags.h"
 #include "engine/instance.h"
 #include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 
 namespace devices {
 
@@ -12,7 +13,7 @@ namespace devices {
 // flags; the first one's are read.
 class ObjPista : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_Pista";
+  static constexpr const char* kKind = racers::kPista.name;
   static constexpr const char* kSprite = "spr_Pista";
   static constexpr const char* kMarkerSprite = "spr_Reborn";
   static constexpr double kWaitTicksPerCaution = 30;

@@ -16,7 +16,7 @@ void ObjA::draw() {
 }
 
 void ObjA::fields(engine::Fields& f) {
-  f("pos_teleport", pos_teleport);
+  f(racers::kTeleportHeading.name, pos_teleport);
 }
 
 void registerTeleport(engine::KindRegistry& kinds) {

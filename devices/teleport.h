@@ -2,6 +2,7 @@
 
 #include "engine/instance.h"
 #include "engine/kind.h"
+#include "racers/stage_kinds.h"
 
 namespace devices {
 
@@ -10,7 +11,7 @@ namespace devices {
 // reaction to touching it.
 class ObjA : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_A";
+  static constexpr const char* kKind = racers::kA.name;
   void create() override;
   void draw() override;
   void fields(engine::Fields& f) override;
@@ -23,7 +24,7 @@ class ObjA : public engine::Instance {
 // first picture, stand still.
 class ObjB : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_B";
+  static constexpr const char* kKind = racers::kB.name;
   void create() override { frame = 1; }
 };
 

@@ -2,8 +2,6 @@
 
 #include <atomic>
 #include <iostream>
-#include <mutex>
-#include <set>
 
 namespace engine {
 namespace {
@@ -30,8 +28,14 @@ std::string unknownFieldMessage(std::string_view kind, std::string_view field, i
       .append(field);
 }
 
+std::string unknownKindMessage(std::string_view kind) {
+  return std::string("no kind ").append(kind).append(" is registered");
+}
+
 UnknownField::UnknownField(std::string_view kind, std::string_view field, int index)
-    : std::logic_error(unknownFieldMessage(kind, field, index)) {}
+    : UnknownName(unknownFieldMessage(kind, field, index)) {}
+
+UnknownKind::UnknownKind(std::string_view kind) : UnknownName(unknownKindMessage(kind)) {}
 
 void setUnknownFieldsFatal(bool fatal) {
   fatalSwitch() = fatal;
@@ -41,14 +45,18 @@ bool unknownFieldsFatal() {
   return fatalSwitch();
 }
 
-void unknownField(std::string_view kind, std::string_view field, int index) {
+void NameReports::unknownField(std::string_view kind, std::string_view field, int index) {
   if (unknownFieldsFatal()) throw UnknownField(kind, field, index);
-  // A name read every frame is said once, not thirty times a second.
-  static std::mutex guard;
-  static std::set<std::string> said;
-  std::string message = unknownFieldMessage(kind, field, index);
-  const std::lock_guard<std::mutex> lock(guard);
-  if (said.insert(message).second) std::cerr << "pardelume: " << message << "\n";
+  say(unknownFieldMessage(kind, field, index));
+}
+
+void NameReports::unknownKind(std::string_view kind) {
+  if (unknownFieldsFatal()) throw UnknownKind(kind);
+  say(unknownKindMessage(kind));
+}
+
+void NameReports::say(std::string message) {
+  if (said_.insert(message).second) std::cerr << "pardelume: " << message << "\n";
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/ini_text.h"
+#include "engine/settings_file.h"
+#include "engine/settings_lock.h"
 
 namespace engine {
 
@@ -17,16 +19,24 @@ namespace engine {
 //
 // The player's progress is never thrown away: a damaged file gives what can be
 // read of it and is kept as "info.ini.bak" before it is first written over; a
-// file that exists but cannot be read is never written over. In both cases,
-// and when the folder cannot be written, the game goes on with the values in
-// memory. Each trouble is reported once on stderr.
+// file that exists but cannot be read, or is read-only, is never written over.
+// In those cases, and when the folder cannot be written, the game goes on with
+// the values in memory. Each trouble is reported once on stderr.
 //
-// Keys beyond `limit` (unknown ones past the first few hundred) are dropped
-// at the first save, the file kept as it was beside it.
+// A session holds the file's lock (settings_lock.h) from its read to its
+// save, so that two copies of the game never lose each other's saves; a copy
+// that cannot take it in a short wait keeps its writes for its next save.
+//
+// Keys beyond `limit` (unknown ones past the first few hundred), and unknown
+// keys that would make a save larger than the read limit, are dropped at the
+// first save, the file kept as it was beside it.
 class IniStore {
  public:
   explicit IniStore(std::filesystem::path directory, IniKeyLimit limit = {},
                     std::string fileName = "info.ini");
+  ~IniStore();
+  IniStore(const IniStore&) = delete;
+  IniStore& operator=(const IniStore&) = delete;
 
   class Session;
   // Opens the file for one block of reads and writes; closing (or destroying)
@@ -44,16 +54,26 @@ class IniStore {
 
  private:
   struct Reported {
-    bool damaged = false, dropped = false, unreadable = false, unsaved = false;
+    bool unreadable = false, readOnly = false, unsaved = false, locked = false;
+  };
+  // What a save finds in the file and must keep aside before it writes.
+  struct KeptAside {
+    const SettingsFileRead* file = nullptr;  // nothing when the file reads cleanly
+    const IniContents* contents = nullptr;
+    int droppedToFit = 0;  // unknown keys dropped to stay within the read limit
   };
 
   // Reading is invisible to readers, hence const over mutable state.
   void refresh() const;
   double lookup(std::string_view key, double fallback) const;
   int lookupInt(std::string_view key, int fallback) const;
+  void lock();
+  void unlock();
+  std::chrono::milliseconds lockWait() const;
+  bool holdLock();
   void commit();
-  // `damaged`: the file's text when it did not read cleanly, kept aside first.
-  bool saveOver(const std::string& text, const std::string* damaged);
+  bool saveOver(const std::string& text, const KeptAside& aside);
+  void reportUnsaved(const std::string& why, const std::string& advice = "");
   void reportUnreadable(const std::string& problem) const;
   void set(std::string_view key, double value);
   void report(bool& reported, const std::string& what) const;
@@ -66,6 +86,9 @@ class IniStore {
   mutable std::map<std::string, std::string> values_;
   std::map<std::string, std::string> unsaved_;  // written, not yet on disk
   mutable Reported reported_;
+  int sessions_ = 0;  // open sessions; the outermost takes and releases the lock
+  std::unique_ptr<SettingsLock> lock_;
+  bool lastLockBusy_ = false;
 };
 
 class IniStore::Session {

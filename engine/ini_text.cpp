@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -150,6 +152,27 @@ std::string iniFileText(const std::map<std::string, std::string>& values) {
   std::string text;
   ini.Save(text);
   return text;
+}
+
+int fitWithin(std::map<std::string, std::string>& values, const IniKeyLimit& limit,
+              std::size_t most) {
+  std::size_t size = iniFileText(values).size();
+  if (size <= most) return 0;
+  std::vector<std::pair<std::size_t, std::string>> unknown;  // line length, key
+  for (const auto& [key, value] : values)
+    if (!limit.own.contains(key)) unknown.emplace_back(key.size() + value.size() + 4, key);
+  std::sort(unknown.begin(), unknown.end(), std::greater<>());
+  std::size_t dropped = 0;
+  for (; dropped < unknown.size() && size > most; ++dropped) {
+    values.erase(unknown[dropped].second);
+    size -= std::min(size, unknown[dropped].first);
+  }
+  // The lengths above are the file's lines; the text itself has the last word.
+  while (dropped < unknown.size() && iniFileText(values).size() > most)
+    values.erase(unknown[dropped++].second);
+  if (iniFileText(values).size() > most)
+    for (auto& [key, value] : values) value = iniNumberText(iniNumber(value).value_or(0));
+  return int(dropped);
 }
 
 std::string iniNumberText(double value) {

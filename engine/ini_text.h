@@ -39,6 +39,13 @@ IniContents parseIni(std::string_view text, const IniKeyLimit& limit = {});
 // The whole file for `values`, section "var".
 std::string iniFileText(const std::map<std::string, std::string>& values);
 
+// Makes the text of `values` at most `most` bytes long, dropping keys not in
+// `limit.own`, the longest first, and then writing the game's own numbers in
+// their shortest form, so that the file a save writes is one the next start
+// reads. Gives how many keys it dropped.
+int fitWithin(std::map<std::string, std::string>& values, const IniKeyLimit& limit,
+              std::size_t most);
+
 // Numbers are stored whole when they are whole (-3, 0, 81) and otherwise with
 // up to six decimals, trailing zeros dropped.
 std::string iniNumberText(double value);

@@ -6,6 +6,7 @@
 #include "engine/field_errors.h"
 #include "engine/fields.h"
 #include "engine/instance.h"
+#include "engine/kind.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -87,18 +88,68 @@ bool writeText(Instance& instance, std::string_view name, const std::string& val
   return probe<std::string>(instance, name, index, &value).has_value();
 }
 
-KindFields::KindFields(const Runtime& rt, std::string_view kind)
-    : rt_(rt), kind_(rt.kindId(kind)) {}
+namespace {
+
+// Finds a field by its name alone, whatever it holds.
+class FieldName : public Fields {
+ public:
+  explicit FieldName(std::string_view name) : name_(name) {}
+  void operator()(std::string_view n, double&) override { see(n); }
+  void operator()(std::string_view n, int&) override { see(n); }
+  void operator()(std::string_view n, std::string&) override { see(n); }
+  void operator()(std::string_view n, std::span<double>) override { see(n); }
+  void operator()(std::string_view n, std::span<int>) override { see(n); }
+  void operator()(std::string_view n, std::span<std::string>) override { see(n); }
+  bool found() const { return found_; }
+
+ private:
+  void see(std::string_view n) { found_ = found_ || n == name_; }
+  std::string_view name_;
+  bool found_ = false;
+};
+
+const Kind& declaredKind(const KindRegistry& kinds, KindName kind) {
+  const Kind* k = kinds.find(kind.name);
+  if (!k) throw std::logic_error(std::string("declared kind ") + kind.name + " is not registered");
+  return *k;
+}
+
+}  // namespace
+
+bool hasField(Instance& instance, std::string_view name) {
+  FieldName visitor(name);
+  instance.fields(visitor);
+  return visitor.found();
+}
+
+void checkDeclared(const KindRegistry& kinds, KindName kind) {
+  declaredKind(kinds, kind);
+}
+
+void checkDeclared(const KindRegistry& kinds, KindName kind, std::string_view field) {
+  const std::unique_ptr<Instance> made = declaredKind(kinds, kind).factory();
+  if (!hasField(*made, field))
+    throw std::logic_error("declared field " + std::string(field) + " is not a field of " +
+                           kind.name);
+}
+
+KindFields::KindFields(const Runtime& rt, std::string_view kind) : rt_(rt), kind_(rt.kindId(kind)) {
+  if (kind_ == kNoKind) rt.nameReports().unknownKind(kind);
+}
 
 bool KindFields::present() const {
   return kind_ != kNoKind && rt_.exists(kind_);
 }
 
+Instance* KindFields::first() const {
+  return kind_ == kNoKind ? nullptr : rt_.first(kind_);
+}
+
 double KindFields::getAt(std::string_view field, int index) const {
-  Instance* first = kind_ == kNoKind ? nullptr : rt_.first(kind_);
+  Instance* first = this->first();
   if (!first) return 0;
   if (std::optional<double> value = readNumber(*first, field, index)) return *value;
-  unknownField(first->kindName(), field, index);
+  rt_.nameReports().unknownField(first->kindName(), field, index);
   return 0;
 }
 
@@ -106,7 +157,15 @@ void KindFields::setAt(std::string_view field, int index, double value) const {
   if (kind_ == kNoKind) return;
   for (Instance* instance : rt_.ofKind(kind_))
     if (!writeNumber(*instance, field, value, index))
-      unknownField(instance->kindName(), field, index);
+      rt_.nameReports().unknownField(instance->kindName(), field, index);
+}
+
+double read(const Runtime& rt, NamedField field, int index) {
+  return KindFields(rt, field.kind).getAt(field.name, index);
+}
+
+void write(const Runtime& rt, NamedField field, double value, int index) {
+  KindFields(rt, field.kind).setAt(field.name, index, value);
 }
 
 }  // namespace engine

@@ -28,30 +28,37 @@ void Runtime::start(std::string_view room) {
   enterRoom(std::string(room));
 }
 
-std::optional<std::string> Runtime::roomProblem(std::string_view name) const {
-  if (!rooms_.has(name)) return "there is no room " + std::string(name);
+std::optional<RoomProblem> Runtime::roomProblem(std::string_view name) const {
+  RoomData data;
+  return loadBuildable(name, data);
+}
+
+std::optional<RoomProblem> Runtime::loadBuildable(std::string_view name, RoomData& data) const {
+  using What = RoomProblem::What;
+  if (!rooms_.has(name)) return RoomProblem(What::NoRoom, std::string(name));
   try {
-    return problemOf(rooms_.load(name));
+    data = rooms_.load(name);
   } catch (const std::exception& e) {
-    return e.what();
+    return RoomProblem(What::Unreadable, std::string(name), {}, {}, e.what());
   }
+  return problemOf(data);
 }
 
 // Tested before the room that is left is torn down, so that a broken room
 // leaves the player where they were.
-std::optional<std::string> Runtime::problemOf(const RoomData& room) const {
+std::optional<RoomProblem> Runtime::problemOf(const RoomData& room) const {
+  using What = RoomProblem::What;
   if (!room.follow.empty() && kindId(room.follow) == kNoKind)
-    return "room " + room.name + " follows unknown kind " + room.follow;
+    return RoomProblem(What::UnknownFollowedKind, room.name, room.follow);
   for (const InstanceSpec& spec : room.instances) {
     const Kind* kind = kinds_.find(spec.kind);
-    if (!kind) return "room " + room.name + ": unknown kind " + spec.kind;
+    if (!kind) return RoomProblem(What::UnknownKind, room.name, spec.kind);
     auto placed = spec.settings.find("sprite");
     const std::string& drawn =
         placed != spec.settings.end() ? placed->second : kind->options.sprite;
     for (const std::string& sprite : {drawn, kind->options.mask})
       if (!sprite.empty() && !sprites_.find(sprite))
-        return "room " + room.name + ": " + spec.kind + " needs sprite " + sprite +
-               ", which the sprite manifests lack";
+        return RoomProblem(What::MissingSprite, room.name, spec.kind, sprite);
   }
   return std::nullopt;
 }
@@ -59,32 +66,32 @@ std::optional<std::string> Runtime::problemOf(const RoomData& room) const {
 // --- rooms -------------------------------------------------------------------
 
 void Runtime::gotoRoom(std::string_view name) {
-  if (ended_) return;
-  if (!rooms_.has(name)) {
-    std::cerr << "pardelume: there is no room " << name << "; staying in " << room_.name << "\n";
-    return;
+  if (ended_ || failed_) return;
+  if (auto problem = gotoRoomIfBuildable(name)) {
+    std::cerr << "pardelume: the game cannot show its next screen: " << problem->plain() << ". "
+              << kIncompleteData << "\n";
+    failed_ = true;
+    request_ = Request::End;
   }
-  std::optional<std::string> problem;
-  try {
-    requestedData_ = rooms_.load(name);
-    problem = problemOf(requestedData_);
-  } catch (const std::exception& e) {
-    problem = e.what();
-  }
-  if (problem) {
-    std::cerr << "pardelume: cannot enter " << name << ": " << *problem << "; staying in "
-              << room_.name << "\n";
-    return;
-  }
-  request_ = Request::Goto;
 }
 
+std::optional<RoomProblem> Runtime::gotoRoomIfBuildable(std::string_view name) {
+  if (ended_ || failed_) return std::nullopt;
+  RoomData data;
+  if (auto problem = loadBuildable(name, data)) return problem;
+  requestedData_ = std::move(data);
+  request_ = Request::Goto;
+  return std::nullopt;
+}
+
+// Once a room change has failed, the game's end stands: no later request of
+// the frame may take its place.
 void Runtime::restartRoom() {
-  if (!ended_) request_ = Request::Restart;
+  if (!ended_ && !failed_) request_ = Request::Restart;
 }
 
 void Runtime::endGame() {
-  if (!ended_) request_ = Request::End;
+  if (!ended_ && !failed_) request_ = Request::End;
 }
 
 void Runtime::endGameNow() {
@@ -131,7 +138,7 @@ void Runtime::enterRoom(const std::string& name) {
 }
 
 void Runtime::enterRoom(RoomData data) {
-  if (auto problem = problemOf(data)) throw std::runtime_error(*problem);
+  if (auto problem = problemOf(data)) throw std::runtime_error(problem->technical());
   clearRoom();
   room_ = std::move(data);
   ruleMatch_.clear();

@@ -13,6 +13,7 @@
 #include "engine/audio.h"
 #include "engine/collision_grid.h"
 #include "engine/draw.h"
+#include "engine/field_errors.h"
 #include "engine/ini_store.h"
 #include "engine/input.h"
 #include "engine/instance.h"
@@ -20,6 +21,7 @@
 #include "engine/platform_api.h"
 #include "engine/random.h"
 #include "engine/room.h"
+#include "engine/room_problem.h"
 #include "engine/sprites.h"
 
 namespace engine {
@@ -66,9 +68,13 @@ class Runtime {
   bool ended() const { return ended_; }
 
   // --- rooms ----------------------------------------------------------------
-  // Room requests take effect after the whole frame; the last one wins. An
-  // unknown room is reported on stderr and changes nothing.
+  // Room requests take effect after the whole frame; the last one wins. A
+  // room the game must go to and cannot build leaves it nowhere to go: that
+  // is said once on stderr and the game ends, failed(), at the frame's end.
   void gotoRoom(std::string_view name);
+  // Asks for a room only when it can be built; otherwise changes nothing and
+  // gives why, for the caller to tell the player.
+  std::optional<RoomProblem> gotoRoomIfBuildable(std::string_view name);
   void restartRoom();
   void endGame();
   // Ends the game at once, as a window closed between frames: the game_close
@@ -77,10 +83,13 @@ class Runtime {
   bool roomExists(std::string_view name) const { return rooms_.has(name); }
   // Why the room cannot be built as it stands (its file, or a kind or sprite
   // that it needs and the game or its data lacks); nothing when it can.
-  std::optional<std::string> roomProblem(std::string_view name) const;
+  std::optional<RoomProblem> roomProblem(std::string_view name) const;
+  // Whether the game ended because a room it had to go to could not be built.
+  bool failed() const { return failed_; }
   const std::string& roomName() const { return room_.name; }
   double roomWidth() const { return room_.width; }
   double roomHeight() const { return room_.height; }
+  const std::string& roomPicture() const { return room_.picture; }
 
   // Every room entered: the first (frame 0), changes and restarts.
   struct RoomChange {
@@ -92,6 +101,8 @@ class Runtime {
   // --- instances and kinds --------------------------------------------------
   const KindRegistry& kinds() const { return kinds_; }
   KindId kindId(std::string_view name) const { return kinds_.idOf(name); }
+  // The kind and field names asked for that the game lacks, said once each.
+  NameReports& nameReports() const { return nameReports_; }
   const std::vector<Instance*>& instances() const { return order_; }  // creation order
   Instance* byId(int id) const;
 
@@ -168,7 +179,8 @@ class Runtime {
 
   void enterRoom(const std::string& name);
   void enterRoom(RoomData data);
-  std::optional<std::string> problemOf(const RoomData& room) const;
+  std::optional<RoomProblem> problemOf(const RoomData& room) const;
+  std::optional<RoomProblem> loadBuildable(std::string_view name, RoomData& data) const;
   void clearRoom();
   Instance& spawn(const InstanceSpec& spec);
   void applySettings(Instance& inst, const InstanceSpec& spec, bool beforeCreate);
@@ -196,6 +208,7 @@ class Runtime {
   bool ruleMatches(KindId self, KindId other) const;
 
   const KindRegistry& kinds_;
+  mutable NameReports nameReports_;
   const RoomLibrary& rooms_;
   const SpriteLibrary& sprites_;
   IniStore& ini_;
@@ -233,6 +246,7 @@ class Runtime {
   long frame_ = 0;
   double frameMicros_ = kTickMicros;
   bool ended_ = false;
+  bool failed_ = false;
   bool started_ = false;
 };
 

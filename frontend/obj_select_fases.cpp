@@ -31,6 +31,7 @@ void ObjSelectFases::step() {
 
 void ObjSelectFases::globalLeftPress() {
   const double x = rt().input().mouseX(), y = rt().input().mouseY();
+  notice.clear();
   if (viewer.isOpen()) {
     viewer.pressWhileOpen(rt(), x, y, som);
     return;
@@ -109,6 +110,7 @@ void ObjSelectFases::fields(engine::Fields& f) {
   f("som", som);
   f("gamb", gamb);
   f("phases", phases);
+  f("notice", notice);
   for (const League& l : kLeagues) f(l.titleField, titles_[l.number - 1]);
   helpFields(f);
 }

@@ -25,8 +25,8 @@ class ObjSelectFases : public HelpHost {
   void fields(engine::Fields& f) override;
 
   // The stage counter of a league (1 to 8).
-  int& counter(int league) { return fase_[nearestLeague(league) - 1]; }
-  int counter(int league) const { return fase_[nearestLeague(league) - 1]; }
+  int& counter(int league) { return counters_[nearestLeague(league) - 1]; }
+  int counter(int league) const { return counters_[nearestLeague(league) - 1]; }
   bool unlocked(int league, int stage) const { return globalStage(league, stage) <= currentFase; }
   int page() const { return pageOf(choice); }
 
@@ -37,6 +37,9 @@ class ObjSelectFases : public HelpHost {
   int som = 1;
   int gamb = 1;
   std::string phases;
+  // Shown when a stage cannot be entered, until the next press; empty
+  // otherwise.
+  std::string notice;
 
  private:
   // Progress (select_fases_progress.cpp).
@@ -58,9 +61,11 @@ class ObjSelectFases : public HelpHost {
   void drawColumnContents(int page);
   void drawThumbnail(int league, double x);
   void drawTitle(const std::string& title, double centre);
+  void drawNotice();
 
-  std::array<int, kLeagueCount> fase_{1, 1, 1, 1, 1, 1, 1, 1};
+  std::array<int, kLeagueCount> counters_{1, 1, 1, 1, 1, 1, 1, 1};
   std::array<std::string, kLeagueCount> titles_;
+  std::string brokenStage_;  // the notice of a stage that cannot be entered
   // The command is obeyed once per visit, also when its stage room is not
   // there and the screen stays.
   bool continuationDone_ = false;

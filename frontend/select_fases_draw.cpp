@@ -27,7 +27,17 @@ void ObjSelectFases::draw() {
   drawColumnContents(p);
   d.spriteExt("spr_Cursor", 0, kCursorX[columnOf(choice) - 1], 530, 0.25, 0.25, 0, kUntinted, 1);
   drawBackButton(d);
+  drawNotice();
   if (viewer.isOpen()) viewer.drawOpen(d);
+}
+
+// Between the cursor and the page indicator, clear of the panels; the text
+// stands right of the strip's warning sign.
+void ObjSelectFases::drawNotice() {
+  if (notice.empty()) return;
+  engine::Draw& d = rt().draw();
+  d.sprite("spr_Aviso", 0, 640, 605);
+  d.textExt(660, 605, notice, 22, 680);
 }
 
 void ObjSelectFases::drawColumnFrames(int p) {

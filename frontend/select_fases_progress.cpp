@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "frontend/language_choice.h"
 #include "frontend/obj_select_fases.h"
+#include "race/progress.h"
 
 namespace frontend {
 
@@ -35,7 +36,7 @@ void ObjSelectFases::loadProgress() {
   idioma = normalisedIdioma(common::readIdioma(ini));
   som = ini.readInt("som", 1);
   gamb = ini.readInt("gamb", kCommandNone);
-  currentFase = ini.readInt("currentFase", 1);
+  currentFase = race::storedFrontier(ini.readInt("currentFase", 1));
   rank = ini.readInt("rank", 0);
 }
 
@@ -43,6 +44,10 @@ void ObjSelectFases::chooseLanguage() {
   const common::Language lang = languageOf(idioma);
   const bool portuguese = lang == common::Language::Portuguese;
   phases = portuguese ? "FASE " : "STAGE ";
+  brokenStage_ = portuguese ? "ESTA FASE NÃO PODE SER JOGADA: FALTAM ARQUIVOS DO JOGO.\n"
+                              "REINSTALE OU RECOMPILE O JOGO."
+                            : "THIS STAGE CANNOT BE PLAYED: SOME OF THE GAME'S FILES ARE MISSING.\n"
+                              "REINSTALL OR REBUILD THE GAME.";
   chooseBackButton(lang);
   for (const League& l : kLeagues)
     titles_[l.number - 1] = common::pick(lang, l.titlePortuguese, l.titleEnglish);
@@ -84,17 +89,16 @@ void ObjSelectFases::obeyContinuation() {
   }
 }
 
+// Every stage has its room, so one that cannot be built means damaged or
+// partial game data: the player is told on the screen, the terminal says what
+// is missing, and the player stays here.
 void ObjSelectFases::enterStage(int league, int stage) {
-  const std::string room = stageRoom(league, stage);
-  // Every stage has its room, so a missing one means damaged or partial game
-  // data: say what would mend it, and keep the player where they are.
-  if (!rt().roomExists(room)) {
-    std::cerr << "pardelume: cannot enter " << room
-              << ": the game's data has no such room, so this copy of the game is incomplete "
-                 "(rebuild or reinstall it); staying on the stage selection screen\n";
-    return;
-  }
-  rt().gotoRoom(room);
+  const auto problem = rt().gotoRoomIfBuildable(stageRoom(league, stage));
+  if (!problem) return;
+  notice = brokenStage_;
+  std::cerr << "pardelume: stage " << stage << " of the " << frontend::league(league).titleField
+            << " league cannot be played: " << problem->plain() << ". " << engine::kIncompleteData
+            << "\n";
 }
 
 }  // namespace frontend

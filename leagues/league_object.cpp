@@ -7,11 +7,11 @@
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "leagues/draw_kinds.h"
+#include "racers/stage_kinds.h"
 
 namespace leagues {
 namespace {
 
-constexpr const char* kChegada = "obj_Chegada";
 constexpr const char* kPanel = "spr_Post";
 constexpr double kPanelX = 640, kPanelY = 360;
 constexpr double kTextX = 485, kTextY = 360;
@@ -34,7 +34,7 @@ engine::KindFields LeagueObject::racer(int colourIndex) const {
 }
 
 engine::KindFields LeagueObject::chegada() const {
-  return engine::KindFields(rt(), kChegada);
+  return engine::KindFields(rt(), racers::kChegada);
 }
 
 void LeagueObject::create() {
@@ -83,7 +83,6 @@ void LeagueObject::rulesPass() {
   const StageRules r = rules(fase);
   engine::KindFields board = chegada();
   board.set("complex", r.complex);
-  board.set("dir", r.dir);
   board.set("vencedor", r.vencedor);
   if (r.decide == 1) board.set("decide", 1);
 }
@@ -122,7 +121,7 @@ bool LeagueObject::tutorialFlagClear() const {
 
 void LeagueObject::draw() {
   if (!isStage(fase)) return;
-  const std::string_view picture = mazePicture(fase);
+  const std::string& picture = rt().roomPicture();
   if (!picture.empty()) rt().draw().sprite(picture, 0, 0, rt().roomHeight());
 }
 

@@ -1,16 +1,9 @@
 #include "leagues/table_league.h"
 
 #include "engine/runtime.h"
+#include "racers/stage_kinds.h"
 
 namespace leagues {
-namespace {
-
-constexpr const char* kCrossing = "obj_Pista";
-constexpr const char* kElbow = "obj_Cannon";
-constexpr const char* kTeleportEntrance = "obj_A";
-
-}  // namespace
-
 void TableLeague::drawRacers(int stage, Dice& dice) {
   const StageTable* s = table().stage(stage);
   if (!s) return;
@@ -25,30 +18,20 @@ void TableLeague::drawRacers(int stage, Dice& dice) {
   if (s->draws.distinct && drawnAlike(draws)) rt().restartRoom();
 }
 
-// In the order the devices are written: respawn point, elbow rows, teleport
-// heading.
+// The respawn point is the maze's (the room compiler writes it on the
+// crossings); the league writes the elbow rows, then the teleport heading.
 void TableLeague::writeDevices(int stage) {
   const StageTable* s = table().stage(stage);
   if (!s) return;
-  if (s->respawn) writeRespawnPoint(*s->respawn);
   writeElbowRows(s->elbows);
   if (s->teleportHeading != 0) {
-    engine::KindFields(rt(), kTeleportEntrance).set("pos_teleport", s->teleportHeading);
+    engine::write(rt(), racers::kTeleportHeading, s->teleportHeading);
   }
-}
-
-void TableLeague::writeRespawnPoint(const RespawnPoint& p) const {
-  const engine::KindFields crossing(rt(), kCrossing);
-  crossing.set("x_reborn", p.x);
-  crossing.set("y_reborn", p.y);
-  crossing.set("pos_reborn", p.heading);
-  crossing.set("x_H", p.markerX);
-  crossing.set("y_H", p.markerY);
 }
 
 // The whole table goes to every elbow; each reads the row of its own number.
 void TableLeague::writeElbowRows(const std::vector<ElbowRow>& rows) const {
-  const engine::KindFields elbow(rt(), kElbow);
+  const engine::KindFields elbow(rt(), racers::kCannon);
   int k = 1;
   for (const ElbowRow& row : rows) {
     elbow.setAt("mode", k, row.mode);
@@ -66,11 +49,6 @@ StageRules TableLeague::rules(int stage) const {
 const PopUp* TableLeague::popUp(int stage) const {
   const StageTable* s = table().stage(stage);
   return s ? s->popUp : nullptr;
-}
-
-std::string_view TableLeague::mazePicture(int stage) const {
-  const StageTable* s = table().stage(stage);
-  return s ? s->picture : std::string_view{};
 }
 
 }  // namespace leagues

@@ -7,14 +7,13 @@
 #include "race/racers_present.h"
 #include "race/slot_layout.h"
 #include "race/sounds.h"
+#include "race/upper_fields.h"
 #include "racers/obj_shadow.h"
 
 namespace race {
 namespace {
 
 constexpr common::PressBox kStartButton{11, 71, 71, 131};
-// The attribute boxes build on race control, so they are met by name.
-constexpr const char* kMixKind = "obj_Mix";
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void ObjChegada::startRace() {
   }
   eachRacer(rt(), [this](racers::ObjBola& racer) { racer.head(rules.dir); });
   bet.start = 1;
-  if (bet.mix == 1) engine::KindFields(rt(), kMixKind).set("clicked", 0);
+  if (bet.mix == 1) engine::write(rt(), kBoxClicked, 0);
 }
 
 }  // namespace race

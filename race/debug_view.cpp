@@ -3,23 +3,28 @@
 
 #include "engine/runtime.h"
 #include "race/obj_chegada.h"
+#include "racers/markers.h"
+#include "racers/obj_shadow.h"
 
 namespace race {
 namespace {
 
 // The maze's logic markers that the debug view shows and hides together.
 constexpr std::array<std::string_view, 20> kDebugKinds{
-    "obj_Mina",   "obj_Sprint", "obj_Blitz",  "obj_Pos_1",  "obj_Pos_2",
-    "obj_Pos_3",  "obj_Pos_4",  "obj_Caso_1", "obj_Caso_2", "obj_Caso_4",
-    "obj_Caso_8", "obj_Lulu_1", "obj_Lulu_2", "obj_Lulu_3", "obj_Lulu_4",
-    "obj_Sub_1",  "obj_Sub_2",  "obj_Sub_3",  "obj_Sub_4",  "obj_Shadow"};
+    racers::ObjMina::kKind,  racers::ObjSprint::kKind, racers::kBlitz.name,
+    racers::ObjPos1::kKind,  racers::ObjPos2::kKind,   racers::ObjPos3::kKind,
+    racers::ObjPos4::kKind,  racers::ObjCaso1::kKind,  racers::ObjCaso2::kKind,
+    racers::ObjCaso4::kKind, racers::ObjCaso8::kKind,  racers::ObjLulu1::kKind,
+    racers::ObjLulu2::kKind, racers::ObjLulu3::kKind,  racers::ObjLulu4::kKind,
+    racers::ObjSub1::kKind,  racers::ObjSub2::kKind,   racers::ObjSub3::kKind,
+    racers::ObjSub4::kKind,  racers::ObjShadow::kKind};
 
 }  // namespace
 
 // The view is on while the first obj_Mina shows. A room without one (which no
 // stage is) keeps the debug line's own state instead.
 void ObjChegada::keyPressInsert() {
-  engine::Instance* mina = rt().first("obj_Mina");
+  engine::Instance* mina = rt().first<racers::ObjMina>();
   const bool show = mina ? !mina->visible : hud.showFPS == 0;
   for (std::string_view kind : kDebugKinds) {
     engine::KindId id = rt().kindId(kind);

@@ -8,6 +8,7 @@
 #include "race/obj_chegada.h"
 #include "race/progress.h"
 #include "race/sounds.h"
+#include "race/upper_fields.h"
 
 namespace race {
 namespace {
@@ -99,7 +100,7 @@ void ObjChegada::takeExit(Exit exit) {
 int ObjChegada::stagePlayed() const {
   const League* l = league(settings.choice);
   if (l && engine::KindFields(rt(), l->object).present())
-    return static_cast<int>(engine::KindFields(rt(), l->object).get("fase"));
+    return static_cast<int>(engine::KindFields(rt(), l->object).get(kLeagueStage));
   return settings.fase;
 }
 

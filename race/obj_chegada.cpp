@@ -14,6 +14,7 @@
 #include "race/exits.h"
 #include "race/progress.h"
 #include "race/sounds.h"
+#include "race/upper_fields.h"
 
 namespace race {
 namespace {
@@ -44,7 +45,7 @@ void ObjChegada::loadSettings() {
   settings.idioma = common::readIdioma(ini);
   settings.som = ini.readInt("som", 1);
   settings.msgs = ini.readInt("msgs", 0);
-  settings.currentFase = ini.readInt("currentFase", 1);
+  settings.currentFase = storedFrontier(ini.readInt("currentFase", 1));
   settings.rank = ini.readInt("rank", 0);
 }
 
@@ -67,7 +68,7 @@ void ObjChegada::copyPopUpFlag() {
   for (int l = 1; l <= kLeagues; ++l) {
     std::string_view kind = league(l)->object;
     const engine::KindFields league(rt(), kind);
-    if (league.present()) bet.post = static_cast<int>(league.get("post"));
+    if (league.present()) bet.post = static_cast<int>(league.get(kLeaguePopUpOpen));
   }
 }
 

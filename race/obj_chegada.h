@@ -9,6 +9,7 @@
 #include "race/progress.h"
 #include "race/race_rules.h"
 #include "race/stage_title.h"
+#include "racers/stage_kinds.h"
 
 namespace race {
 
@@ -28,7 +29,7 @@ enum class Exit;
 //   hud       race/hud.h            the head-up display's own state (hud.cpp, debug_view.cpp)
 class ObjChegada : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_Chegada";
+  static constexpr const char* kKind = racers::kChegada.name;
   static constexpr int kPlaces = RaceRecord::kPlaces;
 
   StageSettings settings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "racers/stage_kinds.h"
 
 namespace race {
 
@@ -9,7 +10,7 @@ namespace race {
 // itself inside the room.
 class ObjGOD : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_GOD";
+  static constexpr const char* kKind = racers::kGOD.name;
 
   double godSpeed = 10;  // pixels per tick while the joystick drives it
   int credits = 0;       // 1: the credits' limits, 50 pixels inside every edge

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "racers/stage_kinds.h"
 
 namespace race {
 
@@ -9,7 +10,7 @@ namespace race {
 // square at full speed toward the pointer and puts the view on it.
 class ObjJoy : public engine::Instance {
  public:
-  static constexpr const char* kKind = "obj_Joy";
+  static constexpr const char* kKind = racers::kJoy.name;
 
   static constexpr double kCentreX = 200, kCentreY = 520;
   static constexpr double kPadRadius = 100;

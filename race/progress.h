@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,11 @@ inline const League* league(int choice) {
 // Wide, so that a hand-edited league or stage far out of range cannot overflow.
 inline long long globalStage(int choice, int fase) {
   return fase + 10 * (static_cast<long long>(choice) - 1);
+}
+// The frontier as stored: one below 1 (a hand edit) reads as 1, so that
+// Initial 1 always opens.
+inline int storedFrontier(int currentFase) {
+  return std::max(currentFase, 1);
 }
 inline bool isFrontier(int choice, int fase, int currentFase) {
   return globalStage(choice, fase) == currentFase;

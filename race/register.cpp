@@ -3,6 +3,7 @@
 #include "race/obj_chegada.h"
 #include "race/obj_god.h"
 #include "race/obj_joy.h"
+#include "racers/obj_bola.h"
 
 namespace race {
 namespace {
@@ -28,7 +29,7 @@ constexpr int kCameraSquareDepth = 1;
 void registerKinds(engine::KindRegistry& kinds) {
   kinds.add<ObjChegada>(ObjChegada::kKind, drawn("spr_Chegada"));
   // Every colour racer derives from obj_Bola, so one rule meets all eight.
-  kinds.onCollision<ObjChegada>(ObjChegada::kKind, "obj_Bola", &ObjChegada::arrive);
+  kinds.onCollision<ObjChegada>(ObjChegada::kKind, racers::ObjBola::kKind, &ObjChegada::arrive);
   kinds.add<ObjGOD>(ObjGOD::kKind, drawn("spr_GOD", kCameraSquareDepth));
   engine::KindOptions joystick;
   joystick.depth = kJoystickDepth;

@@ -1,17 +1,17 @@
 #include "racers/blackboard.h"
 
-#include "engine/named_fields.h"
+#include "racers/stage_kinds.h"
 
 namespace racers {
 
 // Read by name, so that the racers work with any race controller that names
 // these fields, the maze checker's stand-in included.
 double raceStart(const engine::Runtime& rt) {
-  return engine::KindFields(rt, "obj_Chegada").get("start");
+  return engine::read(rt, kRaceStart);
 }
 
 double attributeLevel(const engine::Runtime& rt) {
-  return engine::KindFields(rt, "obj_Chegada").get("complex");
+  return engine::read(rt, kAttributeLevel);
 }
 
 }  // namespace racers

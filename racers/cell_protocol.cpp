@@ -5,6 +5,7 @@
 #include "racers/blackboard.h"
 #include "racers/markers.h"
 #include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 
 namespace racers {
 namespace {
@@ -59,11 +60,11 @@ void ObjBola::touchCellReset() {
   double level = attributeLevel(rt());
   if (level >= 2 && level <= 5) stop = timeStop = 0;
   if (level >= 3 && level <= 5) {
-    engine::KindFields(rt(), "obj_Blitz").set("blitz_" + std::string(colour().cor), 0);
+    engine::KindFields(rt(), kBlitz).set(colourField(kOfficerRolled, colour()), 0);
     policeState = 0;
   }
   if (level >= 4 && level <= 5)
-    engine::KindFields(rt(), "obj_Pista").set("passar_" + std::string(colour().cor), 0);
+    engine::KindFields(rt(), kPista).set(colourField(kCrossingRolled, colour()), 0);
 }
 
 void ObjBola::touchRearm() {

@@ -13,13 +13,6 @@ struct CornerShape {
   int inA, outA, inB, outB;
 };
 
-inline constexpr std::array<CornerShape, 4> kCorners{{
-    {"obj_Corner_DownRight", 2, 1, 3, 4},
-    {"obj_Corner_DownLeft", 3, 2, 4, 1},
-    {"obj_Corner_UpRight", 1, 4, 2, 3},
-    {"obj_Corner_UpLeft", 1, 2, 4, 3},
-}};
-
 // The corner kinds hold nothing: the racer turns in its own handler.
 class ObjCornerDownRight : public engine::Instance {
  public:
@@ -37,5 +30,12 @@ class ObjCornerUpLeft : public engine::Instance {
  public:
   static constexpr const char* kKind = "obj_Corner_UpLeft";
 };
+
+inline constexpr std::array<CornerShape, 4> kCorners{{
+    {ObjCornerDownRight::kKind, 2, 1, 3, 4},
+    {ObjCornerDownLeft::kKind, 3, 2, 4, 1},
+    {ObjCornerUpRight::kKind, 1, 4, 2, 3},
+    {ObjCornerUpLeft::kKind, 1, 2, 4, 3},
+}};
 
 }  // namespace racers

@@ -18,14 +18,6 @@ struct ForkShape {
   double tAngle;  // T-fork: angle on leaving by the through pair
 };
 
-inline constexpr std::array<ForkShape, 5> kForks{{
-    {"obj_Fork", 15, true, 0, 0},
-    {"obj_Fork_NoLeft", 1 | 4 | 8, false, 4, 90},
-    {"obj_Fork_NoRight", 1 | 2 | 4, false, 2, 270},
-    {"obj_Fork_NoUp", 1 | 2 | 8, false, 1, 0},
-    {"obj_Fork_NoDown", 2 | 4 | 8, false, 3, 180},
-}};
-
 // The fork kinds hold nothing: the racer decides in its own handler.
 class ObjFork : public engine::Instance {
  public:
@@ -47,5 +39,13 @@ class ObjForkNoDown : public engine::Instance {
  public:
   static constexpr const char* kKind = "obj_Fork_NoDown";
 };
+
+inline constexpr std::array<ForkShape, 5> kForks{{
+    {ObjFork::kKind, 15, true, 0, 0},
+    {ObjForkNoLeft::kKind, 1 | 4 | 8, false, 4, 90},
+    {ObjForkNoRight::kKind, 1 | 2 | 4, false, 2, 270},
+    {ObjForkNoUp::kKind, 1 | 2 | 8, false, 1, 0},
+    {ObjForkNoDown::kKind, 2 | 4 | 8, false, 3, 180},
+}};
 
 }  // namespace racers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/instance.h"
 
 // The maze's cell and marker kinds. None holds fields or acts by itself: a
@@ -41,6 +43,27 @@ RACERS_PLAIN_KIND(ObjBridgeDeck, "obj_BridgeDeck");
 RACERS_PLAIN_KIND(ObjPainting, "obj_Painting");
 
 #undef RACERS_PLAIN_KIND
+
+// The exit-bit markers by bit (1, 2, 4, 8), and the markers of a preferred
+// exit, a second exit and a heading by heading 1 to 4.
+struct ExitBitMarker {
+  const char* kind;
+  int bit;
+};
+inline constexpr std::array<ExitBitMarker, 4> kExitBitMarkers{
+    {{ObjCaso1::kKind, 1}, {ObjCaso2::kKind, 2}, {ObjCaso4::kKind, 4}, {ObjCaso8::kKind, 8}}};
+inline constexpr std::array<const char*, 4> kPreferredMarkers{ObjLulu1::kKind, ObjLulu2::kKind,
+                                                              ObjLulu3::kKind, ObjLulu4::kKind};
+inline constexpr std::array<const char*, 4> kSecondMarkers{ObjSub1::kKind, ObjSub2::kKind,
+                                                           ObjSub3::kKind, ObjSub4::kKind};
+inline constexpr std::array<const char*, 4> kHeadingMarkers{ObjPos1::kKind, ObjPos2::kKind,
+                                                            ObjPos3::kKind, ObjPos4::kKind};
+// The marker of exit bit `bit` (1, 2, 4 or 8); nullptr for any other.
+inline const char* exitBitMarker(int bit) {
+  for (const ExitBitMarker& m : kExitBitMarkers)
+    if (m.bit == bit) return m.kind;
+  return nullptr;
+}
 
 // The re-arm marker: clears the touching racer's cell latch so that one more
 // latched decision can act before the next cell reset.

@@ -71,8 +71,8 @@ void ObjBola::fields(engine::Fields& f) {
   f("test", test);
   static constexpr const char* kLatchPrefix[] = {"c1_", "c2_", "c4_", "c8_"};
   for (int b = 0; b < 4; ++b)
-    f(std::string(kLatchPrefix[b]) + std::string(colour().fem), exitLatch[b]);
-  f("time_" + std::string(colour().cor), waitTimer);
+    f(std::string(kLatchPrefix[b]) + std::string(colour().feminine), exitLatch[b]);
+  f("time_" + std::string(colour().masculine), waitTimer);
   f("pista", pista);
 }
 

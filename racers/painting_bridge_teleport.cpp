@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
+#include "racers/stage_kinds.h"
 
 namespace racers {
 
@@ -39,9 +40,9 @@ void ObjBola::touchBridge() {
 }
 
 void ObjBola::touchTeleport() {
-  engine::Instance* exit = rt().first("obj_B");
+  engine::Instance* exit = engine::KindFields(rt(), kB).first();
   if (exit) setPosition(exit->x, exit->y);
-  pos = engine::KindFields(rt(), "obj_A").get("pos_teleport");
+  pos = engine::read(rt(), kTeleportHeading);
   launch();
 }
 

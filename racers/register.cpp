@@ -11,6 +11,7 @@
 #include "racers/markers.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
+#include "racers/stage_kinds.h"
 
 namespace racers {
 namespace {
@@ -37,7 +38,7 @@ void registerRacers(KindRegistry& kinds) {
   for (const common::Colour& c : common::kColours) {
     KindOptions o = drawn("", -3, true);
     o.parent = ObjBola::kKind;
-    o.sprite = "spr_Bolinha" + std::string(c.fem);
+    o.sprite = "spr_Bolinha" + std::string(c.feminine);
     o.number = common::racerObject(c.index);
     int index = c.index;
     kinds.add<ObjBola>(std::string(c.object), o,
@@ -104,18 +105,11 @@ void registerHandlers(KindRegistry& kinds) {
     kinds.addCollision(ObjBola::kKind, target,
                        [action](Instance& self, Instance&) { action(racer(self)); });
   };
-  static constexpr struct {
-    const char* kind;
-    int bit;
-  } kExitBits[] = {{"obj_Caso_1", 1}, {"obj_Caso_2", 2}, {"obj_Caso_4", 4}, {"obj_Caso_8", 8}};
-  for (auto [kind, bit] : kExitBits) on(kind, [bit](ObjBola& r) { r.touchExitBit(bit); });
-  static constexpr const char* kLulu[] = {"obj_Lulu_1", "obj_Lulu_2", "obj_Lulu_3", "obj_Lulu_4"};
-  static constexpr const char* kSub[] = {"obj_Sub_1", "obj_Sub_2", "obj_Sub_3", "obj_Sub_4"};
-  static constexpr const char* kPos[] = {"obj_Pos_1", "obj_Pos_2", "obj_Pos_3", "obj_Pos_4"};
+  for (auto [kind, bit] : kExitBitMarkers) on(kind, [bit](ObjBola& r) { r.touchExitBit(bit); });
   for (int h = 1; h <= 4; ++h) {
-    on(kLulu[h - 1], [h](ObjBola& r) { r.touchPreferred(h); });
-    on(kSub[h - 1], [h](ObjBola& r) { r.touchSecond(h); });
-    on(kPos[h - 1], [h](ObjBola& r) { r.touchHeading(h); });
+    on(kPreferredMarkers[h - 1], [h](ObjBola& r) { r.touchPreferred(h); });
+    on(kSecondMarkers[h - 1], [h](ObjBola& r) { r.touchSecond(h); });
+    on(kHeadingMarkers[h - 1], [h](ObjBola& r) { r.touchHeading(h); });
   }
   on(ObjForcedTurn::kKind, [](ObjBola& r) { r.touchForcedTurn(); });
   on(ObjCellReset::kKind, [](ObjBola& r) { r.touchCellReset(); });
@@ -123,7 +117,7 @@ void registerHandlers(KindRegistry& kinds) {
   for (const ForkShape& f : kForks) on(f.kind, [&f](ObjBola& r) { r.touchFork(f); });
   on(ObjPainting::kKind, [](ObjBola& r) { r.touchPainting(); });
   on(ObjShadow::kKind, [](ObjBola& r) { r.touchBridge(); });
-  on("obj_A", [](ObjBola& r) { r.touchTeleport(); });
+  on(kA.name, [](ObjBola& r) { r.touchTeleport(); });
   kinds.addCollision(ObjSprint::kKind, ObjBola::kKind, [](Instance& self, Instance& other) {
     static_cast<ObjSprint&>(self).rearm(other);
   });

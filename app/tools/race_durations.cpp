@@ -26,6 +26,7 @@
 #include "engine/named_fields.h"
 #include "frontend/leagues.h"
 #include "race/slot_layout.h"
+#include "racers/stage_kinds.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ std::vector<app::ScriptEvent> betOnRedAndStart(int racers) {
 }
 
 double chegada(app::Game& g, const char* field) {
-  return engine::KindFields(g.runtime(), "obj_Chegada").get(field);
+  return engine::KindFields(g.runtime(), racers::kChegada).get(field);
 }
 
 app::GameOptions stageOptions(const std::string& room, int seed,
@@ -135,7 +136,8 @@ Race raceOnce(const std::string& room, const frontend::StageId& stage, int racer
   const long capFrames = static_cast<long>(cap * kTicksPerSecond);
   while (raced < capFrames && g.frame()) {
     // A points pool asks for the editor before Start; the drawn racer races.
-    if (chegada(g, "start") == 0) engine::KindFields(g.runtime(), "obj_Chegada").set("decide", 0);
+    if (chegada(g, "start") == 0)
+      engine::KindFields(g.runtime(), racers::kChegada).set("decide", 0);
     if (chegada(g, "fim") == 1) return {true, raced / kTicksPerSecond};
     if (chegada(g, "start") == 1) ++raced;
   }

@@ -249,6 +249,12 @@ sprite("spr_Cursor", (160, 120), (80, 0), [[
 sprite("spr_Page", (90, 24), (45, 12), [
     [circle(15 + 30 * i, 12, 9, fill="#ffffff" if i == page else None, stroke="#ffffff", width=3)
      for i in range(3)] for page in range(3)])
+# The selection screen's notice of a stage that cannot be entered: a paper
+# strip with a red edge, between the cursor and the page indicator; its text
+# is drawn over it in the player's language.
+sprite("spr_Aviso", (760, 64), (380, 32), [[
+    rect(2, 2, 756, 60, fill="#fffaf0", stroke=RED, width=4, radius=14),
+    circle(36, 32, 16, fill=RED), text("!", 36, 33, 24, fill="#ffffff")]])
 sprite("spr_Lab_Placeholder", (200, 200), (0, 200), [[
     rect(14, 14, 172, 172, fill="#e6e0d2", stroke=GREY, width=3, radius=8),
     *[line(14 + 43 * i, 14, 14 + 43 * i, 186, "#cfc7b5", 2) for i in range(1, 4)],

@@ -1,12 +1,14 @@
 #include "mazes/check/probe_world.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "common/colours.h"
 #include "mazes/format/geometry.h"
 #include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 
 namespace mazes::check {
 namespace {
@@ -25,8 +27,8 @@ class StandInFinish : public engine::Instance {
  public:
   explicit StandInFinish(const ProbeHooks& hooks) : hooks_(hooks) {}
   void fields(engine::Fields& f) override {
-    f("start", start);
-    f("complex", complex);
+    f(racers::kRaceStart.name, start);
+    f(racers::kAttributeLevel.name, complex);
   }
   void arrive(engine::Instance& other) {
     hooks_.touched(other, *this);
@@ -48,11 +50,12 @@ class StandInFinish : public engine::Instance {
 // officer, `passar_<Cor>` of a crossing), as the real kinds do.
 class StandInDevice : public engine::Instance {
  public:
-  StandInDevice(const ProbeHooks& hooks, std::string flags) : hooks_(hooks), flags_(flags) {}
+  StandInDevice(const ProbeHooks& hooks, std::optional<engine::NamedField> flags)
+      : hooks_(hooks), flags_(flags) {}
   void fields(engine::Fields& f) override {
-    if (flags_.empty()) return;
+    if (!flags_) return;
     for (const common::Colour& c : common::kColours)
-      f(flags_ + "_" + std::string(c.cor), cleared_[c.index - 1]);
+      f(racers::colourField(*flags_, c), cleared_[c.index - 1]);
   }
   void pass(engine::Instance& other) {
     hooks_.touched(other, *this);
@@ -64,7 +67,7 @@ class StandInDevice : public engine::Instance {
 
  private:
   const ProbeHooks& hooks_;
-  std::string flags_;
+  std::optional<engine::NamedField> flags_;
   std::array<int, common::kColourCount> cleared_{};
 };
 
@@ -99,7 +102,7 @@ class StandInDeath : public engine::Instance {
 
 class StandInEntrance : public engine::Instance {
  public:
-  void fields(engine::Fields& f) override { f("pos_teleport", pos_teleport); }
+  void fields(engine::Fields& f) override { f(racers::kTeleportHeading.name, pos_teleport); }
   double pos_teleport = 0;
 };
 
@@ -117,7 +120,7 @@ void addProbeSprites(engine::SpriteLibrary& sprites) {
   namespace geo = mazes::geometry;
   const int base = static_cast<int>(geo::kLogicSprite);
   for (const common::Colour& c : common::kColours)
-    sprites.add(sprite("spr_Bolinha" + std::string(c.fem), 24, 12, {0, 0, 24, 24}));
+    sprites.add(sprite("spr_Bolinha" + std::string(c.feminine), 24, 12, {0, 0, 24, 24}));
   for (const char* name :
        {"spr_CellReset", "spr_ForcedTurn", "spr_Corner", "spr_Fork",   "spr_Wall",   "spr_Sprint",
         "spr_Shadow",    "spr_Caso_1",     "spr_Caso_2", "spr_Caso_4", "spr_Caso_8", "spr_Lulu_1",
@@ -138,32 +141,36 @@ void addProbeSprites(engine::SpriteLibrary& sprites) {
 
 void addStandIns(engine::KindRegistry& kinds, const ProbeHooks& hooks) {
   const ProbeHooks* h = &hooks;
-  kinds.addKind("obj_Chegada", drawnAs("probe_Finish"),
+  using racers::ObjBola;
+  kinds.addKind(racers::kChegada.name, drawnAs("probe_Finish"),
                 [h] { return std::make_unique<StandInFinish>(*h); });
-  kinds.addCollision("obj_Chegada", "obj_Bola", [](engine::Instance& s, engine::Instance& o) {
-    static_cast<StandInFinish&>(s).arrive(o);
-  });
-  const std::pair<const char*, const char*> devices[] = {
-      {"obj_Mix", ""}, {"obj_Blitz", "blitz"}, {"obj_Pista", "passar"}};
+  kinds.addCollision(
+      racers::kChegada.name, ObjBola::kKind,
+      [](engine::Instance& s, engine::Instance& o) { static_cast<StandInFinish&>(s).arrive(o); });
+  const std::pair<engine::KindName, std::optional<engine::NamedField>> devices[] = {
+      {racers::kMix, std::nullopt},
+      {racers::kBlitz, racers::kOfficerRolled},
+      {racers::kPista, racers::kCrossingRolled}};
   for (const auto& [device, flags] : devices) {
-    kinds.addKind(device, drawnAs("probe_Cell"),
+    kinds.addKind(device.name, drawnAs("probe_Cell"),
                   [h, flags] { return std::make_unique<StandInDevice>(*h, flags); });
-    kinds.addCollision(device, "obj_Bola", [](engine::Instance& s, engine::Instance& o) {
+    kinds.addCollision(device.name, ObjBola::kKind, [](engine::Instance& s, engine::Instance& o) {
       static_cast<StandInDevice&>(s).pass(o);
     });
   }
-  kinds.addKind("obj_Cannon", drawnAs("probe_Elbow"),
+  kinds.addKind(racers::kCannon.name, drawnAs("probe_Elbow"),
                 [h] { return std::make_unique<StandInElbow>(*h); });
-  kinds.addCollision("obj_Cannon", "obj_Bola", [](engine::Instance& s, engine::Instance& o) {
-    static_cast<StandInElbow&>(s).serve(o);
-  });
-  kinds.addKind("obj_Morte", drawnAs("probe_Cell"),
+  kinds.addCollision(
+      racers::kCannon.name, ObjBola::kKind,
+      [](engine::Instance& s, engine::Instance& o) { static_cast<StandInElbow&>(s).serve(o); });
+  kinds.addKind(racers::kMorte.name, drawnAs("probe_Cell"),
                 [h] { return std::make_unique<StandInDeath>(*h); });
-  kinds.addCollision("obj_Morte", "obj_Bola", [](engine::Instance& s, engine::Instance& o) {
-    static_cast<StandInDeath&>(s).take(o);
-  });
-  kinds.addKind("obj_A", drawnAs("spr_AB"), [] { return std::make_unique<StandInEntrance>(); });
-  kinds.addKind("obj_B", drawnAs("spr_AB"), [] { return std::make_unique<StandInExit>(); });
+  kinds.addCollision(
+      racers::kMorte.name, ObjBola::kKind,
+      [](engine::Instance& s, engine::Instance& o) { static_cast<StandInDeath&>(s).take(o); });
+  kinds.addKind(racers::kA.name, drawnAs("spr_AB"),
+                [] { return std::make_unique<StandInEntrance>(); });
+  kinds.addKind(racers::kB.name, drawnAs("spr_AB"), [] { return std::make_unique<StandInExit>(); });
 }
 
 }  // namespace mazes::check

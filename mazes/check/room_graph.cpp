@@ -6,6 +6,9 @@
 #include <string>
 
 #include "mazes/format/geometry.h"
+#include "racers/markers.h"
+#include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 
 namespace mazes::check {
 namespace {
@@ -55,11 +58,11 @@ int originPastTheEdge(int offset, const std::vector<geo::Rect>& walls, double le
 
 const std::map<std::string, CellType>& kindsByName() {
   static const std::map<std::string, CellType> kinds{
-      {"obj_Chegada", CellType::Finish}, {"obj_Painting", CellType::Painting},
-      {"obj_Mix", CellType::Box},        {"obj_Blitz", CellType::Police},
-      {"obj_Pista", CellType::Crossing}, {"obj_Cannon", CellType::Elbow},
-      {"obj_Morte", CellType::Death},    {"obj_A", CellType::TeleportIn},
-      {"obj_B", CellType::TeleportOut},
+      {racers::kChegada.name, CellType::Finish}, {racers::ObjPainting::kKind, CellType::Painting},
+      {racers::kMix.name, CellType::Box},        {racers::kBlitz.name, CellType::Police},
+      {racers::kPista.name, CellType::Crossing}, {racers::kCannon.name, CellType::Elbow},
+      {racers::kMorte.name, CellType::Death},    {racers::kA.name, CellType::TeleportIn},
+      {racers::kB.name, CellType::TeleportOut},
   };
   return kinds;
 }
@@ -73,12 +76,14 @@ void markCells(mazes::Maze& m, const engine::RoomData& room) {
     // Some kinds stand at their cell's corner, others at its centre: a point
     // just inside either way finds the cell.
     double x = i.x + 1, y = i.y + 1;
-    if (i.kind.starts_with("obj_Bola")) mark(i.x, i.y, CellType::Start);
-    if (i.kind == "obj_BridgeDeck")
+    if (i.kind.starts_with(racers::ObjBola::kKind)) mark(i.x, i.y, CellType::Start);
+    if (i.kind == racers::ObjBridgeDeck::kKind)
       mark(x, y, setting(i, "angle", 0) == 90 ? CellType::BridgeAlong : CellType::BridgeAcross);
-    if (i.kind == "obj_Pista" && i.settings.count("x_reborn") && !m.respawnPoint) {
-      m.respawnPoint = std::pair{setting(i, "x_reborn", 0), setting(i, "y_reborn", 0)};
-      m.respawnHeading = static_cast<int>(setting(i, "pos_reborn", 0));
+    if (i.kind == racers::kPista.name && i.settings.count(racers::kRespawnX.name) &&
+        !m.respawnPoint) {
+      m.respawnPoint =
+          std::pair{setting(i, racers::kRespawnX.name, 0), setting(i, racers::kRespawnY.name, 0)};
+      m.respawnHeading = static_cast<int>(setting(i, racers::kRespawnHeading.name, 0));
       mark(m.respawnPoint->first, m.respawnPoint->second, CellType::Respawn);
     }
     auto it = kindsByName().find(i.kind);
@@ -94,13 +99,13 @@ std::optional<mazes::Maze> mazeOf(const engine::RoomData& room) {
   const engine::InstanceSpec* finish = nullptr;
   double right = 0, bottom = 0;  // of the maze: blank room may lie beyond
   for (const engine::InstanceSpec& i : room.instances) {
-    if (i.kind == "obj_Wall") {
+    if (i.kind == racers::ObjWall::kKind) {
       walls.push_back(wallRect(i));
       right = std::max(right, walls.back().right);
       bottom = std::max(bottom, walls.back().bottom);
     }
-    if (i.kind == "obj_Chegada" && !finish) finish = &i;
-    racers = racers || i.kind.starts_with("obj_Bola");
+    if (i.kind == racers::kChegada.name && !finish) finish = &i;
+    racers = racers || i.kind.starts_with(racers::ObjBola::kKind);
   }
   if (walls.empty() || !racers) return std::nullopt;
   mazes::Maze m;

@@ -6,6 +6,11 @@
 #include "common/heading.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/walls.h"
+#include "racers/corners.h"
+#include "racers/forks.h"
+#include "racers/markers.h"
+#include "racers/obj_shadow.h"
+#include "racers/stage_kinds.h"
 
 namespace mazes {
 namespace {
@@ -36,17 +41,18 @@ class Builder {
     room_.height = geometry::roomHeight(m_);
     room_.follow = m_.follow;
     room_.background = kHedge;
+    room_.picture = m_.picture;
     racers();
-    at("obj_Chegada", *find(m_, CellType::Finish));
-    for (const Rect& w : walls(m_)) box("obj_Wall", w);
+    race();
+    for (const Rect& w : walls(m_)) box(racers::ObjWall::kKind, w);
     eachCell([&](CellRef c) { cellTriggers(c); });
     eachLink([&](CellRef c, int h) { linkCells(c, h); });
     eachLink([&](CellRef c, int h) { linkMarkers(c, h); });
-    at("obj_Mina", *find(m_, CellType::Start));
+    at(racers::ObjMina::kKind, *find(m_, CellType::Start));
     eachCell([&](CellRef c) { device(c); });
     if (m_.camera) {
-      at("obj_GOD", *find(m_, CellType::Start));
-      room_.instances.push_back({"obj_Joy", 0, 0, {}});
+      at(racers::kGOD.name, *find(m_, CellType::Start));
+      room_.instances.push_back({racers::kJoy.name, 0, 0, {}});
     }
     if (!m_.league.empty()) room_.instances.push_back({m_.league, 0, 0, {}});
     return room_;
@@ -81,6 +87,13 @@ class Builder {
                                 {"yscale", num(r.height() / geometry::kLogicSprite)}}});
   }
 
+  // The race controller on the finish; the start heading is the maze's alone.
+  void race() {
+    InstanceSpec& c = at(racers::kChegada.name, *find(m_, CellType::Finish));
+    if (m_.startHeading != 0)
+      c.settings[racers::kStartHeading.name] = std::to_string(m_.startHeading);
+  }
+
   void racers() {
     CellRef s = *find(m_, CellType::Start);
     bool acrossX = m_.startHeading == common::kDown || m_.startHeading == common::kUp;
@@ -100,16 +113,16 @@ class Builder {
     if (c.type == CellType::Plain && shape == Shape::Corner) corner(at, c);
     if (c.type == CellType::Plain && shape == Shape::Tee) tee(at, c);
     if (c.type == CellType::Plain && shape == Shape::Cross)
-      box("obj_Fork", fromSideSquare(at, geometry::kCrossTrigger));
+      box(racers::ObjFork::kKind, fromSideSquare(at, geometry::kCrossTrigger));
     if (hasForcedTurn(m_, at)) {
       int closed = opposite(openSide(c));
       bool landing = c.type == CellType::TeleportOut || c.type == CellType::Respawn;
-      box("obj_ForcedTurn",
+      box(racers::ObjForcedTurn::kKind,
           geometry::fromSide(m_, at, closed, {0, geometry::kCell},
                              landing ? geometry::kLandingReach : geometry::kDeadEndReach));
     }
     if (c.type == CellType::BridgeAcross || c.type == CellType::BridgeAlong) bridge(at, c);
-    if (c.type == CellType::Painting) this->at("obj_Painting", at);
+    if (c.type == CellType::Painting) this->at(racers::ObjPainting::kKind, at);
   }
 
   Rect fromSideSquare(CellRef at, Span s) {
@@ -124,8 +137,9 @@ class Builder {
   }
 
   void corner(CellRef at, const Cell& c) {
-    static constexpr const char* kKinds[] = {"obj_Corner_DownRight", "obj_Corner_DownLeft",
-                                             "obj_Corner_UpRight", "obj_Corner_UpLeft"};
+    static constexpr const char* kKinds[] = {
+        racers::ObjCornerDownRight::kKind, racers::ObjCornerDownLeft::kKind,
+        racers::ObjCornerUpRight::kKind, racers::ObjCornerUpLeft::kKind};
     int vertical = c.open[1] ? 1 : 3, horizontal = c.open[4] ? 4 : 2;
     int kind = (vertical == 1 ? 0 : 2) + (horizontal == 4 ? 0 : 1);
     // The trigger fills the closed corner, against both walls.
@@ -137,8 +151,9 @@ class Builder {
   }
 
   void tee(CellRef at, const Cell& c) {
-    static constexpr const char* kByClosed[] = {"", "obj_Fork_NoDown", "obj_Fork_NoLeft",
-                                                "obj_Fork_NoUp", "obj_Fork_NoRight"};
+    static constexpr const char* kByClosed[] = {
+        "", racers::ObjForkNoDown::kKind, racers::ObjForkNoLeft::kKind, racers::ObjForkNoUp::kKind,
+        racers::ObjForkNoRight::kKind};
     int closed = 0;
     for (int h = 1; h <= 4; ++h)
       if (!c.open[h]) closed = h;
@@ -152,24 +167,28 @@ class Builder {
     bool passageUpDown = c.type == CellType::BridgeAcross;
     Rect cr = geometry::cellRect(m_, at);
     Span s = geometry::kBridgeReset;
-    box("obj_CellReset", passageUpDown ? Rect{cr.left, cr.top + s.from, cr.right, cr.top + s.to}
-                                       : Rect{cr.left + s.from, cr.top, cr.left + s.to, cr.bottom});
+    box(racers::ObjCellReset::kKind,
+        passageUpDown ? Rect{cr.left, cr.top + s.from, cr.right, cr.top + s.to}
+                      : Rect{cr.left + s.from, cr.top, cr.left + s.to, cr.bottom});
     const int ends[2] = {passageUpDown ? 1 : 2, passageUpDown ? 3 : 4};
-    for (int h : ends) box("obj_Shadow", geometry::linkBand(m_, at, h, geometry::kBridgeCell));
-    InstanceSpec& deck = this->at("obj_BridgeDeck", at);
+    for (int h : ends)
+      box(racers::ObjShadow::kKind, geometry::linkBand(m_, at, h, geometry::kBridgeCell));
+    InstanceSpec& deck = this->at(racers::ObjBridgeDeck::kKind, at);
     if (!passageUpDown) deck.settings["angle"] = "90";
   }
 
   void linkCells(CellRef from, int h) {
-    box("obj_CellReset", geometry::linkBand(m_, from, h, geometry::kLinkReset));
+    box(racers::ObjCellReset::kKind, geometry::linkBand(m_, from, h, geometry::kLinkReset));
   }
 
   void linkMarkers(CellRef from, int h) {
     CellRef to = *neighbour(m_, from, h);
     zone(to, h, geometry::linkBand(m_, from, h, geometry::kZoneFar));
     zone(from, opposite(h), geometry::linkBand(m_, from, h, geometry::kZoneNear));
-    if (rearms(from)) box("obj_Sprint", geometry::linkBand(m_, from, h, geometry::kRearmNear));
-    if (rearms(to)) box("obj_Sprint", geometry::linkBand(m_, from, h, geometry::kRearmFar));
+    if (rearms(from))
+      box(racers::ObjSprint::kKind, geometry::linkBand(m_, from, h, geometry::kRearmNear));
+    if (rearms(to))
+      box(racers::ObjSprint::kKind, geometry::linkBand(m_, from, h, geometry::kRearmFar));
   }
 
   // Devices latch the racer; a re-arm marker past each one keeps a later
@@ -181,46 +200,52 @@ class Builder {
     if (!readsMarkers(m_, into)) return;
     Choice ch = choiceAt(m_, distances_, into, heading);
     for (int bit : {1, 2, 4, 8})
-      if (ch.exits & bit) box("obj_Caso_" + std::to_string(bit), band);
-    if (ch.preferred) box("obj_Lulu_" + std::to_string(ch.preferred), band);
-    if (ch.second) box("obj_Sub_" + std::to_string(ch.second), band);
+      if (ch.exits & bit) box(racers::exitBitMarker(bit), band);
+    if (ch.preferred) box(racers::kPreferredMarkers[ch.preferred - 1], band);
+    if (ch.second) box(racers::kSecondMarkers[ch.second - 1], band);
   }
 
   void device(CellRef at) {
     switch (cell(at).type) {
       case CellType::Box:
-        this->at("obj_Mix", at);
+        this->at(racers::kMix.name, at);
         break;
       case CellType::Police:
-        this->at("obj_Blitz", at);
+        this->at(racers::kBlitz.name, at);
         break;
       case CellType::Crossing:
         crossing(at);
         break;
       case CellType::Elbow:
-        this->at("obj_Cannon", at);
+        this->at(racers::kCannon.name, at);
         break;
       case CellType::Death:
-        this->at("obj_Morte", at);
+        this->at(racers::kMorte.name, at);
         break;
       case CellType::TeleportIn:
-        this->at("obj_A", at);
+        this->at(racers::kA.name, at);
         break;
       case CellType::TeleportOut:
-        this->at("obj_B", at);
+        this->at(racers::kB.name, at);
         break;
       default:
         break;
     }
   }
 
-  // The respawn point of the maze, which the league object may move.
+  // The respawn point of the maze and its marker, by default 6 pixels left of
+  // and above it.
   void crossing(CellRef at) {
-    InstanceSpec& p = this->at("obj_Pista", at);
+    constexpr double kMarkerOffset = 6;
+    InstanceSpec& p = this->at(racers::kPista.name, at);
     auto [x, y] = *m_.respawnPoint;
-    p.settings["x_reborn"] = p.settings["x_H"] = num(x);
-    p.settings["y_reborn"] = p.settings["y_H"] = num(y);
-    p.settings["pos_reborn"] = std::to_string(m_.respawnHeading);
+    auto [markerX, markerY] =
+        m_.respawnMarker.value_or(std::pair{x - kMarkerOffset, y - kMarkerOffset});
+    p.settings[racers::kRespawnX.name] = num(x);
+    p.settings[racers::kRespawnY.name] = num(y);
+    p.settings[racers::kRespawnMarkerX.name] = num(markerX);
+    p.settings[racers::kRespawnMarkerY.name] = num(markerY);
+    p.settings[racers::kRespawnHeading.name] = std::to_string(m_.respawnHeading);
   }
 
   const Maze& m_;

@@ -37,8 +37,7 @@ double mazeHeight(const Maze& m) {
   return m.originY + kPitch * m.rows;
 }
 double roomWidth(const Maze& m) {
-  double w = mazeWidth(m);
-  return w > kHudLeft ? w + kHudWidth : w;
+  return mazeWidth(m) + kHudWidth;
 }
 double roomHeight(const Maze& m) {
   return mazeHeight(m);

@@ -32,7 +32,10 @@ inline constexpr Span kLinkReset{35, 37};
 // it still touches a device that fills its cell.
 inline constexpr Span kRearmNear{26, 28};
 inline constexpr Span kRearmFar{44, 46};
-inline constexpr Span kBridgeCell{2, 8};  // bridge cells flank the passage under a deck
+// Bridge cells flank the passage under a deck, as far out as a racer can be
+// without touching the link's reset too: a racer leaving the passage comes
+// back on top only once it is out from under the deck's planks.
+inline constexpr Span kBridgeCell{8, 10};
 
 // Triggers inside a junction cell, in pixels from its sides.
 inline constexpr double kCornerReach = 26;  // corner: a square in the closed corner
@@ -70,9 +73,11 @@ std::optional<CellRef> cellAt(const Maze& m, double x, double y);
 // What the maze picture covers: the grid and its origin.
 double mazeWidth(const Maze& m);
 double mazeHeight(const Maze& m);
-// A maze wider than the screen left of the head-up display gets blank room
-// on its right, so that the view can bring its right edge clear of the
-// display.
+// Every maze gets blank room on its right as wide as the head-up display:
+// the camera square's right limit, 480 pixels inside the room's edge, then
+// lies past the maze's last cell. A wide maze's view can so bring its right
+// edge clear of the display, and in a narrow one the square stands on its
+// start cell wherever that is.
 double roomWidth(const Maze& m);
 double roomHeight(const Maze& m);
 

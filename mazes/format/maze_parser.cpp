@@ -166,10 +166,13 @@ void parseHeader(Maze& m, const Line& line) {
            "an origin lies from " + std::to_string(geometry::kLowestOrigin) + " to " +
                std::to_string(geometry::kHighestOrigin) + " pixels on each axis");
   } else if (key == "respawn") {
-    if (w.size() != 2 && w.size() != 4)
-      fail(m.source, line.number, "\"respawn\" takes a heading and, optionally, its point X Y");
+    const bool marked = w.size() == 7 && w[4] == "marker";
+    if (w.size() != 2 && w.size() != 4 && !marked)
+      fail(m.source, line.number,
+           "\"respawn\" takes a heading and, optionally, its point X Y and \"marker X Y\"");
     m.respawnHeading = heading(m.source, line.number, w[1]);
-    if (w.size() == 4) m.respawnPoint = std::pair<double, double>(whole(2), whole(3));
+    if (w.size() >= 4) m.respawnPoint = std::pair<double, double>(whole(2), whole(3));
+    if (marked) m.respawnMarker = std::pair<double, double>(whole(5), whole(6));
     m.respawnLine = line.number;
   } else if (key == "elbow") {
     want(3, 3);
@@ -191,6 +194,9 @@ void parseHeader(Maze& m, const Line& line) {
 // Far beyond any stage, and small enough that a damaged file cannot make the
 // grid outgrow memory.
 constexpr size_t kMostCells = 200;
+// The room check races some 60 to 960 racers through each cell: with this
+// many, a maze of crossroads alone is proved within 20 seconds on one core.
+constexpr int kMostCellsInAll = 250;
 
 // Cells stand at even columns and rows of the picture, links between them.
 void parseGrid(Maze& m, const std::vector<Line>& grid) {
@@ -210,12 +216,17 @@ void parseGrid(Maze& m, const std::vector<Line>& grid) {
   auto ch = [&](size_t x, size_t y) {
     return y < grid.size() && x < grid[y].text.size() ? grid[y].text[x] : ' ';
   };
+  int count = 0;
   for (int r = 0; r < m.rows; ++r) {
     for (int c = 0; c < m.cols; ++c) {
       char s = ch(2 * c, 2 * r);
       if (s == ' ') continue;
       std::optional<CellType> type = cellType(s);
       if (!type) fail(m.source, grid[2 * r].number, std::string("unknown cell symbol '") + s + "'");
+      if (++count > kMostCellsInAll)
+        fail(m.source, grid[2 * r].number,
+             "a maze holds at most " + std::to_string(kMostCellsInAll) +
+                 " cells, as many as the room check proves in its time");
       m.cells[r * m.cols + c] = Cell{*type, s, {}};
     }
   }

@@ -33,6 +33,11 @@ TEST(BrokenAssets, TheErrorNamesTheFileAndNothingCrashes) {
        "sprites.json"},
       {"sprites folder missing", [](const auto& a) { std::filesystem::remove_all(a / "sprites"); },
        "sprites"},
+      // Every stage would be played with no maze drawn.
+      {"maze pictures missing",
+       [](const auto& a) { std::filesystem::remove(a / "sprites" / "mazes.json"); },
+       "sprites/mazes.json\" is missing. The game's data is incomplete: reinstall or rebuild the "
+       "game."},
       {"rooms folder missing", [](const auto& a) { std::filesystem::remove_all(a / "rooms"); },
        "room folder"},
   };

@@ -67,6 +67,7 @@ std::filesystem::path makeAssets() {
   const std::string command = (buildFolder() / "tools" / "make_sprites").string() + " " +
                               sprites.string() + " " PARDELUME_TEST_FIXTURES "/app/sprites.json";
   if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the sprite tool failed: " << command;
+  std::ofstream(sprites / "mazes.json") << "{}";  // a game without stages has no maze pictures
   std::ofstream(folder / "fonts.json")
       << R"({"font_Fonte": {"file": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "size": 20}})";
   std::filesystem::create_directories(folder / "rooms");  // the test rooms are made in code

@@ -36,7 +36,9 @@ TEST(GameProcess, AFileSizeLimitMakesTheSaveFailInsteadOfKillingTheGame) {
   EXPECT_EQ(run.signal, 0) << run.err;
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("cannot save"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(": file too large; this session's progress will not be saved"),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(testsupport::fileBytes(dir / "info.ini"), before);
   fs::remove_all(dir);
 }

@@ -121,4 +121,44 @@ TEST(RoomBuilds, TheCheckNamesASpriteThatARoomDrawsAndTheDataLacks) {
   EXPECT_EQ(out, "room_Ini_02: draws sprite spr_Ini_Lab_02, which the sprite manifests lack\n");
 }
 
+// A screen the game must go to and cannot show leaves it nowhere to go: it
+// says so once, not once a frame, and the game exits with status 1.
+TEST(RoomBuilds, AScreenTheGameMustShowAndCannotEndsItWithStatusOne) {
+  const struct {
+    const char* name;
+    const char* removed;
+    const char* start;
+    std::vector<app::ScriptEvent> script;
+    long endsAtFrame;
+  } cases[] = {
+      {"SplashToMainMenu", "room_MainMenu.room", "room_Splash", {}, 61},
+      {"MainMenuToSelection",
+       "room_SelectFases.room",
+       "room_MainMenu",
+       {app::ScriptEvent::press(2, 200, 420), app::ScriptEvent::release(3)},
+       2},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const fs::path data = copyOfGameData(folder);
+    fs::remove(data / "rooms" / c.removed);
+    app::GameOptions options = optionsFor(data, folder);
+    options.room = c.start;
+    options.script = c.script;
+    options.frames = 300;
+    app::Game game(options);
+    testing::internal::CaptureStderr();
+    const int status = game.run();
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string room = fs::path(c.removed).stem().string();
+    EXPECT_EQ(status, 1) << c.name;
+    EXPECT_EQ(game.runtime().frameNumber(), c.endsAtFrame) << c.name;
+    EXPECT_EQ(err,
+              "pardelume: the game cannot show its next screen: the game's data lacks its "
+              "room, " +
+                  room + ". The game's data is incomplete: reinstall or rebuild the game.\n")
+        << c.name;
+  }
+}
+
 }  // namespace

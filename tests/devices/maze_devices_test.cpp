@@ -11,6 +11,7 @@
 #include "mazes/format/compiler.h"
 #include "mazes/format/maze.h"
 #include "mazes/register.h"
+#include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -54,7 +55,7 @@ engine::RoomData runningRace(const DeviceMaze& maze, const std::string& speed, i
   racer.emplace("pos", "4");
   for (engine::InstanceSpec& spec : room.instances) {
     if (spec.kind == kRed || spec.kind == kBlue) spec.settings.insert(racer.begin(), racer.end());
-    if (spec.kind == "obj_Chegada") {
+    if (spec.kind == racers::kChegada.name) {
       spec.settings["start"] = "1";
       spec.settings["complex"] = std::to_string(complex);
     }
@@ -85,15 +86,15 @@ TEST(MazeDevices, RacersLeaveABoxWithItsRowAndFinish) {
     EXPECT_GE(w.get(racer, "colocacao"), 1) << racer;
     EXPECT_LE(w.get(racer, "colocacao"), 2) << racer;
   }
-  EXPECT_EQ(w.get("obj_Chegada", "fim"), 1);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fim"), 1);
 }
 
 TEST(MazeDevices, ARaceWhoseRacersAllDieEnds) {
   DeviceWorld w({}, runningRace(kDeathAcrossTheWay, "6"));
   w.frames(200);
   EXPECT_EQ(w.get(kRed, "colocacao") + w.get(kBlue, "colocacao"), 8 + 7);
-  EXPECT_EQ(w.get("obj_Chegada", "fuxico"), 2);
-  EXPECT_EQ(w.get("obj_Chegada", "fim"), 1);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fuxico"), 2);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fim"), 1);
 }
 
 // However the rolls fall, every racer gets past the officer or the crossing
@@ -112,7 +113,7 @@ TEST(MazeDevices, RacersGetPastOfficersAndCrossings) {
     w.frames(3000);
     EXPECT_GE(w.get(kRed, "colocacao"), 1);
     EXPECT_GE(w.get(kBlue, "colocacao"), 1);
-    EXPECT_EQ(w.get("obj_Chegada", "fim"), 1);
+    EXPECT_EQ(w.get(racers::kChegada.name, "fim"), 1);
   }
 }
 
@@ -128,7 +129,7 @@ TEST(MazeDevices, AnElbowServesRacersUntilTheyFinish) {
   w.frames(1000);
   EXPECT_GE(w.get(kRed, "colocacao"), 1);
   EXPECT_GE(w.get(kBlue, "colocacao"), 1);
-  EXPECT_EQ(w.get("obj_Chegada", "fim"), 1);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fim"), 1);
 }
 
 }  // namespace

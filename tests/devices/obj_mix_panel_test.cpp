@@ -5,6 +5,7 @@
 
 #include "devices/box_panel.h"
 #include "devices/obj_mix.h"
+#include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -90,7 +91,7 @@ TEST(BoxPanel, ABoxWithoutARowDrawsItsBackgroundAlone) {
 
 TEST(BoxPanel, PressesDoNothingOnceTheRaceHasStarted) {
   auto room = twoBoxes();
-  room.insert(room.begin(), place("obj_Chegada", 1100, 600, {{"start", "1"}}));
+  room.insert(room.begin(), place(racers::kChegada.name, 1100, 600, {{"start", "1"}}));
   DeviceWorld w({}, room, presses({{1, {kAx, kAy}}}));
   w.frames(2);
   EXPECT_EQ(w.get(ObjMix::kKind, "clicked"), 0);
@@ -99,10 +100,10 @@ TEST(BoxPanel, PressesDoNothingOnceTheRaceHasStarted) {
 }
 
 TEST(BoxPanel, TellsTheRaceControllerTheRoomHasBoxes) {
-  DeviceWorld with({}, {place("obj_Chegada", 1100, 600), place(ObjMix::kKind, 100, 100)});
-  EXPECT_EQ(with.get("obj_Chegada", "mix"), 1);
-  DeviceWorld without({}, {place("obj_Chegada", 1100, 600)});
-  EXPECT_EQ(without.get("obj_Chegada", "mix"), 0);
+  DeviceWorld with({}, {place(racers::kChegada.name, 1100, 600), place(ObjMix::kKind, 100, 100)});
+  EXPECT_EQ(with.get(racers::kChegada.name, "mix"), 1);
+  DeviceWorld without({}, {place(racers::kChegada.name, 1100, 600)});
+  EXPECT_EQ(without.get(racers::kChegada.name, "mix"), 0);
 }
 
 // A box under the start button: the press opens its panel and starts the
@@ -111,10 +112,10 @@ TEST(BoxPanel, TheStartClosesEveryPanel) {
   constexpr double kRedSlotX = 957, kRedSlotY = 390, kStartX = 41, kStartY = 101;
   DeviceWorld w({},
                 {place(testing::kRed, 600, 600), place(testing::kBlue, 700, 600),
-                 place("obj_Chegada", 1100, 650), place(ObjMix::kKind, kStartX, kStartY)},
+                 place(racers::kChegada.name, 1100, 650), place(ObjMix::kKind, kStartX, kStartY)},
                 presses({{1, {kRedSlotX, kRedSlotY}}, {3, {kStartX, kStartY}}}));
   w.frames(3);
-  ASSERT_EQ(w.get("obj_Chegada", "start"), 1);
+  ASSERT_EQ(w.get(racers::kChegada.name, "start"), 1);
   EXPECT_EQ(w.get(ObjMix::kKind, "clicked"), 0);
   w.frames(1);
   EXPECT_EQ(w.of(ObjMix::kKind).depth, ObjMix::kDepth);

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -127,7 +128,7 @@ TEST(ObjMix, LabelsFollowTheLanguage) {
 TEST(ObjMix, KeepsItsNumberAcrossARestart) {
   const app::ScriptEvent space = app::ScriptEvent::keyPress(2, engine::Key::Space);
   DeviceWorld w({{"choice", 3}, {"fase", 1}},
-                {place("obj_Chegada", 1100, 600), place(ObjMix::kKind, 100, 100),
+                {place(racers::kChegada.name, 1100, 600), place(ObjMix::kKind, 100, 100),
                  place(ObjMix::kKind, 200, 100)},
                 {space});
   w.frames(3);

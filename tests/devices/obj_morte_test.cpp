@@ -5,6 +5,7 @@
 #include <string>
 
 #include "race/obj_chegada.h"
+#include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -108,9 +109,9 @@ TEST(ObjMorte, AViewOnTheDeadRacerMovesOn) {
     int chosen;  // colour index of the bet
     const char* after;
   } cases[] = {
-      {kRed, 2, kBlue},      // to the chosen racer, alive
-      {kRed, 1, "obj_GOD"},  // the chosen racer died: to the camera square
-      {kBlue, 2, kBlue},     // a view on another racer stays
+      {kRed, 2, kBlue},              // to the chosen racer, alive
+      {kRed, 1, racers::kGOD.name},  // the chosen racer died: to the camera square
+      {kBlue, 2, kBlue},             // a view on another racer stays
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.followed << " chosen " << c.chosen);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/quoted_text.h"
@@ -43,8 +44,11 @@ TEST_F(IniStoreTest, RoundTripsNumbersAndWritesWholeOnesWithoutDecimals) {
   for (const char* line :
        {"[var]", "rank = -3", "currentFase = 81", "msgs = 0", "ratio = 2.5", "third = 0.333333"})
     EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.dataDir), {}), 1)
-      << "only info.ini is left in the folder";
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(world.dataDir))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"info.ini", "info.ini.lock"}))
+      << "only the file and the lock that copies of the game share are left";
 
   engine::IniStore again(world.dataDir);
   auto s = again.open();
@@ -112,9 +116,13 @@ TEST_F(IniStoreTest, AFileOfOtherBytesIsKeptAsideBeforeItIsWrittenOver) {
   s.close();
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find(file().string()), std::string::npos) << err;
-  // Once that it is damaged, once that it is kept aside.
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
-  EXPECT_NE(err.find("info.ini.bak"), std::string::npos) << err;
+  // What was lost and where the original is, in one message.
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(
+      err.find(": 3 damaged lines were skipped, the first at line 1; the original is kept as " +
+               engine::quotedPath(world.dataDir / "info.ini.bak")),
+      std::string::npos)
+      << err;
   EXPECT_NE(contents().find("music = 1"), std::string::npos);
   EXPECT_EQ(testsupport::fileBytes(world.dataDir / "info.ini.bak"), png);
 }
@@ -145,7 +153,8 @@ TEST_F(IniStoreTest, AnUnwritableFolderIsReportedOnceAndTheGameGoesOnInMemory) {
     s.write("rank", value);
   }
   std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("cannot save " + engine::quotedPath(store.path()) + ": Not a directory"),
+  EXPECT_NE(err.find("cannot save " + engine::quotedPath(store.path()) +
+                     ": not a directory; this session's progress will not be saved"),
             std::string::npos)
       << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -163,7 +172,7 @@ TEST_F(IniStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   s.write("rank", -5);
   s.close();
   // The system's own reason, so that a full disk says so.
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find(": Is a directory"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(": is a directory"), std::string::npos);
   EXPECT_EQ(contents(), "[var]\nrank=-2\n");
   EXPECT_EQ(store.read("rank", 0), -5);
 }

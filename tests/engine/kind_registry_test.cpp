@@ -10,13 +10,13 @@ TEST(KindRegistry, NumbersAreFixedOrAssignedFromAHundredSkippingTakenOnes) {
   auto make = [] { return std::unique_ptr<engine::Instance>(); };
   engine::KindOptions fixed;
   fixed.number = 101;
-  EXPECT_EQ(kinds.addKind("obj_A", {}, make), 100);
+  EXPECT_EQ(kinds.addKind("obj_First", {}, make), 100);
   EXPECT_EQ(kinds.addKind("obj_Fixed", fixed, make), 101);
-  EXPECT_EQ(kinds.addKind("obj_B", {}, make), 102);
-  EXPECT_EQ(kinds.idOf("obj_B"), 102);
+  EXPECT_EQ(kinds.addKind("obj_Third", {}, make), 102);
+  EXPECT_EQ(kinds.idOf("obj_Third"), 102);
   EXPECT_EQ(kinds.idOf("obj_Nobody"), engine::kNoKind);
   EXPECT_EQ(kinds.get(101).name, "obj_Fixed");
-  EXPECT_THROW(kinds.addKind("obj_A", {}, make), std::logic_error);
+  EXPECT_THROW(kinds.addKind("obj_First", {}, make), std::logic_error);
   EXPECT_THROW(kinds.addKind("obj_Again", fixed, make), std::logic_error);
   engine::KindOptions orphan;
   orphan.parent = "obj_Later";

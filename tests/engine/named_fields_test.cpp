@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/field_errors.h"
+#include "engine/kind.h"
 #include "tests/engine/test_world.h"
 
 namespace enginetest {
@@ -75,21 +76,26 @@ TEST(NamedFields, ThroughAKindReadsTheFirstAndWritesEvery) {
   for (engine::Instance* i : w.rt().ofKind(w.rt().kindId("obj_Probe")))
     EXPECT_EQ(static_cast<Probe*>(i)->value, 1);
 
-  for (const char* absent : {"obj_Other", "obj_NoSuchKind"}) {
-    const engine::KindFields none(w.rt(), absent);
-    EXPECT_FALSE(none.present()) << absent;
-    EXPECT_EQ(none.get("value"), 0) << absent;
-    none.set("value", 3);  // nothing to write, and nothing breaks
-  }
+  const engine::KindFields none(w.rt(), "obj_Other");  // registered, with no instance
+  EXPECT_FALSE(none.present());
+  EXPECT_EQ(none.get("value"), 0);
+  none.set("value", 3);  // nothing to write, and nothing breaks
 }
 
 std::string errorOf(const std::function<void()>& use) {
   try {
     use();
-  } catch (const engine::UnknownField& e) {
+  } catch (const engine::UnknownName& e) {
     return e.what();
   }
   return "no error";
+}
+
+TEST(NamedFields, AKindNeverRegisteredIsAnErrorThatNamesIt) {
+  World w;
+  w.start(room("r", {place("obj_Probe", 0, 0, {{"value", "4"}})}));
+  EXPECT_EQ(errorOf([&] { engine::KindFields(w.rt(), "obj_NoSuchKind"); }),
+            "no kind obj_NoSuchKind is registered");
 }
 
 TEST(NamedFields, ANameTheInstancesLackIsAnErrorThatNamesKindAndField) {
@@ -103,22 +109,57 @@ TEST(NamedFields, ANameTheInstancesLackIsAnErrorThatNamesKindAndField) {
   EXPECT_EQ(probes.get("value"), 4);
 }
 
-// A player's game is not stopped by a misspelt name: it says so once and
-// reads 0.
+std::string declarationFault(const std::function<void()>& check) {
+  try {
+    check();
+  } catch (const std::logic_error& e) {
+    return e.what();
+  }
+  return "holds";
+}
+
+// A kind named across layers, and a field of it, are held to what registers.
+TEST(NamedFields, ADeclarationIsHeldToTheRegisteredKind) {
+  engine::KindRegistry kinds;
+  kinds.add<Record>("obj_Record");
+  constexpr engine::KindName record{"obj_Record"}, misspelt{"obj_Recrod"};
+  EXPECT_EQ(declarationFault([&] { engine::checkDeclared(kinds, record); }), "holds");
+  for (const char* field : {"whole", "word", "places", "names"})
+    EXPECT_EQ(declarationFault([&] { engine::checkDeclared(kinds, record, field); }), "holds")
+        << field;
+  EXPECT_EQ(declarationFault([&] { engine::checkDeclared(kinds, record, "hole"); }),
+            "declared field hole is not a field of obj_Record");
+  EXPECT_EQ(declarationFault([&] { engine::checkDeclared(kinds, misspelt, "whole"); }),
+            "declared kind obj_Recrod is not registered");
+}
+
+// A player's game is not stopped by a misspelt name: it says so once in each
+// game and reads 0. Run twice, as a second game in one process: it says it again.
 TEST(NamedFields, OutsideTestsAndDebugBuildsAnUnknownNameIsSaidOnceAndReadsZero) {
-  World w;
-  w.start(room("r", {place("obj_Probe", 0, 0, {{"value", "4"}})}));
-  const engine::KindFields probes(w.rt(), "obj_Probe");
-  engine::setUnknownFieldsFatal(false);
-  testing::internal::CaptureStderr();
-  const double first = probes.get("lenient_name"), second = probes.get("lenient_name");
-  probes.set("lenient_name", 3);
-  const std::string said = testing::internal::GetCapturedStderr();
-  engine::setUnknownFieldsFatal(true);
-  EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 0);
-  EXPECT_EQ(said, "pardelume: obj_Probe has no field lenient_name\n");
-  EXPECT_EQ(probes.get("value"), 4);
+  for (int game = 1; game <= 2; ++game) {
+    World w;
+    w.start(room("r", {place("obj_Probe", 0, 0, {{"value", "4"}})}));
+    const engine::KindFields probes(w.rt(), "obj_Probe");
+    engine::setUnknownFieldsFatal(false);
+    testing::internal::CaptureStderr();
+    const double first = probes.get("lenient_name"), second = probes.get("lenient_name");
+    probes.set("lenient_name", 3);
+    const engine::KindFields misspelt(w.rt(), "obj_Porbe");
+    const engine::KindFields again(w.rt(), "obj_Porbe");
+    const double absent = misspelt.get("value");
+    again.set("value", 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    engine::setUnknownFieldsFatal(true);
+    EXPECT_EQ(first, 0) << "game " << game;
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(absent, 0);
+    EXPECT_FALSE(misspelt.present());
+    EXPECT_EQ(said,
+              "pardelume: obj_Probe has no field lenient_name\n"
+              "pardelume: no kind obj_Porbe is registered\n")
+        << "game " << game;
+    EXPECT_EQ(probes.get("value"), 4);
+  }
 }
 
 }  // namespace

@@ -33,20 +33,52 @@ TEST(RoomRequest, TakesEffectAfterTheWholeFrameAndTheLastRequestWins) {
   EXPECT_EQ(w.probe("c").kindName(), "obj_Other");
 }
 
-TEST(RoomRequest, UnknownRoomIsReportedAndIgnored) {
+// A room the game must go to and cannot enter leaves it nowhere to go: said
+// once, the game ends through its close handlers, and no later request of the
+// frame takes the place of the end.
+TEST(RoomRequest, ARoomThatCannotBeEnteredIsSaidOnceAndEndsTheGame) {
   World w;
   w.rooms.add(room("room_B", {}));
   w.on("a", "step", [](Probe& p) {
     p.rt().gotoRoom("room_B");
     p.rt().gotoRoom("room_Nowhere");
+    p.rt().gotoRoom("room_B");
+    p.rt().restartRoom();
+  });
+  w.start(room("room_A", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
+  w.log.clear();
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(w.frame());
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err,
+            "pardelume: the game cannot show its next screen: the game's data lacks its room, "
+            "room_Nowhere. The game's data is incomplete: reinstall or rebuild the game.\n");
+  EXPECT_TRUE(w.rt().failed());
+  EXPECT_EQ(w.rt().roomName(), "room_A");
+  EXPECT_EQ(w.log.back(), "a.gameClose");
+}
+
+// Asked for only when it can be built, a room that cannot changes nothing and
+// says nothing: the caller tells the player.
+TEST(RoomRequest, ARoomAskedForIfBuildableGivesWhyItIsNot) {
+  World w;
+  w.rooms.add(room("room_B", {}));
+  w.rooms.add(room("room_Broken", {place("obj_Nope", 0, 0, {})}));
+  std::optional<engine::RoomProblem> missing, broken;
+  w.on("a", "step", [&](Probe& p) {
+    p.rt().gotoRoom("room_B");
+    missing = p.rt().gotoRoomIfBuildable("room_Nowhere");
+    broken = p.rt().gotoRoomIfBuildable("room_Broken");
   });
   w.start(room("room_A", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
   ::testing::internal::CaptureStderr();
-  w.frame();
-  std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("room_Nowhere"), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-  EXPECT_EQ(w.rt().roomName(), "room_B");  // the valid request still stands
+  EXPECT_TRUE(w.frame());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  ASSERT_TRUE(missing && broken);
+  EXPECT_EQ(missing->what, engine::RoomProblem::What::NoRoom);
+  EXPECT_EQ(broken->technical(), "room room_Broken: unknown kind obj_Nope");
+  EXPECT_FALSE(w.rt().failed());
+  EXPECT_EQ(w.rt().roomName(), "room_B");  // the request before them stands
 }
 
 TEST(RoomRequest, RestartMakesTheRoomAnewAndIsRecorded) {

@@ -62,6 +62,9 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
       {"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0666); }},
       {"Folder", [](const fs::path& f) { fs::create_directory(f); }},
       {"LinkToDevZero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+      // A file of the kernel says it is empty and gives the environment.
+      {"LinkToTheEnvironment",
+       [](const fs::path& f) { fs::create_symlink("/proc/self/environ", f); }},
       {"LargerThanAMegabyte",
        [](const fs::path& f) {
          std::ofstream out(f);
@@ -91,9 +94,14 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
     if (fs::is_regular_file(after)) {
       EXPECT_EQ(testsupport::fileBytes(file), bytesBefore) << c.name;
     }
+    EXPECT_FALSE(fs::exists(dir / "info.ini.bak")) << c.name << ": nothing of it is copied";
     const std::string err = testsupport::fileBytes(dir / "err");
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
     EXPECT_NE(err.find(engine::quotedPath(file) + " cannot be read"), std::string::npos)
+        << c.name << ": " << err;
+    EXPECT_NE(err.find("; it is left as it is, the game goes on with the values in memory, and "
+                       "this session's progress will not be saved"),
+              std::string::npos)
         << c.name << ": " << err;
     fs::remove_all(dir);
   }
@@ -188,8 +196,10 @@ TEST(SettingsFile, ACopyThatCannotBeWrittenLeavesNothingBehind) {
     const rlimit full{0, limit.rlim_max};
     if (::setrlimit(RLIMIT_FSIZE, &full) != 0) return 3;
     for (int session = 0; session < 3; ++session) engine::IniStore(dir).open().write("som", 0);
-    for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.path().filename().string().starts_with("info.ini.")) return 1;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("info.ini.") && name != "info.ini.lock") return 1;
+    }
     limit.rlim_cur = limit.rlim_max;
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
     engine::IniStore(dir).open().write("som", 1);
@@ -199,6 +209,108 @@ TEST(SettingsFile, ACopyThatCannotBeWrittenLeavesNothingBehind) {
   EXPECT_EQ(testsupport::fileBytes(dir / "info.ini.bak"), damaged);
   EXPECT_FALSE(fs::exists(dir / "info.ini.bak.2"));
   EXPECT_EQ(testsupport::fileBytes(dir / "info.ini"), "[var]\nrank = -7\nsom = 1\n");
+  fs::remove_all(dir);
+}
+
+// A file that the player linked, linked twice or made private is saved as it
+// stands: through the link, with its links and its permissions.
+TEST(SettingsFile, ASaveKeepsTheFilesLinksAndPermissions) {
+  const struct {
+    const char* name;
+    std::function<fs::path(const fs::path& dir, const fs::path& elsewhere)> make;  // gives the file
+  } cases[] = {
+      {"SymbolicLinkToAnotherFolder",
+       [](const fs::path& dir, const fs::path& elsewhere) {
+         std::ofstream(elsewhere / "progress.ini") << "[var]\nrank = -3\n";
+         fs::create_symlink(elsewhere / "progress.ini", dir / "info.ini");
+         return elsewhere / "progress.ini";
+       }},
+      {"RelativeSymbolicLink",
+       [](const fs::path& dir, const fs::path& elsewhere) {
+         std::ofstream(elsewhere / "progress.ini") << "[var]\nrank = -3\n";
+         fs::create_symlink(fs::relative(elsewhere / "progress.ini", dir), dir / "info.ini");
+         return elsewhere / "progress.ini";
+       }},
+      {"HardLink",
+       [](const fs::path& dir, const fs::path& elsewhere) {
+         std::ofstream(elsewhere / "progress.ini") << "[var]\nrank = -3\n";
+         fs::create_hard_link(elsewhere / "progress.ini", dir / "info.ini");
+         return elsewhere / "progress.ini";
+       }},
+      {"PrivateFile",
+       [](const fs::path& dir, const fs::path&) {
+         std::ofstream(dir / "info.ini") << "[var]\nrank = -3\n";
+         fs::permissions(dir / "info.ini", fs::perms::owner_read | fs::perms::owner_write);
+         return dir / "info.ini";
+       }},
+  };
+  for (const auto& c : cases) {
+    const fs::path dir = testsupport::freshFolder(c.name);
+    const fs::path elsewhere = testsupport::freshFolder("elsewhere");
+    const fs::path file = c.make(dir, elsewhere);
+    const auto linkBefore = fs::symlink_status(dir / "info.ini").type();
+    const auto permsBefore = fs::status(file).permissions();
+    engine::IniStore store(dir);
+    store.open().write("som", 0);
+
+    EXPECT_EQ(fs::symlink_status(dir / "info.ini").type(), linkBefore) << c.name;
+    EXPECT_EQ(testsupport::fileBytes(file), "[var]\nrank = -3\nsom = 0\n") << c.name;
+    EXPECT_EQ(testsupport::fileBytes(dir / "info.ini"), testsupport::fileBytes(file)) << c.name;
+    EXPECT_EQ(fs::status(file).permissions(), permsBefore) << c.name;
+    for (const fs::path& folder : {dir, elsewhere})
+      for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().extension() == ".tmp") << c.name << ": " << entry.path();
+    fs::remove_all(dir);
+    fs::remove_all(elsewhere);
+  }
+}
+
+// A file without write permission is the player's way of freezing it: it is
+// left alone, also by root, and the player is told once.
+TEST(SettingsFile, AReadOnlyFileIsLeftAsItIsAndThePlayerIsTold) {
+  const fs::path dir = testsupport::freshFolder("read-only");
+  const std::string before = "[var]\nrank = -3\n";
+  std::ofstream(dir / "info.ini") << before;
+  fs::permissions(dir / "info.ini", fs::perms::owner_read | fs::perms::group_read);
+  engine::IniStore store(dir);
+  testing::internal::CaptureStderr();
+  store.open().write("som", 0);
+  store.open().write("rank", -5);
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(testsupport::fileBytes(dir / "info.ini"), before);
+  EXPECT_EQ(fs::status(dir / "info.ini").permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(store.read("rank", 0), -5) << "the game plays on with its own values";
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find(engine::quotedPath(dir / "info.ini") +
+                     " is read-only; it is left as it is, the game goes on with the values in "
+                     "memory, and this session's progress will not be saved"),
+            std::string::npos)
+      << err;
+  fs::remove_all(dir);
+}
+
+// A hundred damaged copies already beside the file: the save says what to do.
+TEST(SettingsFile, WithAHundredDamagedCopiesTheMessageSaysToRemoveOldOnes) {
+  const fs::path dir = testsupport::freshFolder("hundred-copies");
+  std::ofstream(dir / "info.ini.bak") << "old 1\n";
+  for (int n = 2; n <= 100; ++n)
+    std::ofstream(dir / ("info.ini.bak." + std::to_string(n))) << "old " << n << "\n";
+  const std::string damaged = "[var]\nrank = -7\nbroken\n";
+  std::ofstream(dir / "info.ini") << damaged;
+  testing::internal::CaptureStderr();
+  engine::IniStore(dir).open().write("som", 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(testsupport::fileBytes(dir / "info.ini"), damaged);
+  EXPECT_FALSE(fs::exists(dir / "info.ini.bak.101"));
+  EXPECT_NE(err.find("100 copies of damaged files already stand beside it"), std::string::npos)
+      << err;
+  EXPECT_NE(err.find("remove the old .bak files you no longer need; until then this session's "
+                     "progress will not be saved"),
+            std::string::npos)
+      << err;
   fs::remove_all(dir);
 }
 

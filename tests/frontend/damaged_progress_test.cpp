@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
+#include <ostream>
 
 #include "engine/ini_store.h"
 #include "engine/quoted_text.h"
+#include "engine/settings_file.h"
 #include "frontend/obj_select_fases.h"
 #include "tests/frontend/screen_run.h"
 #include "tests/support/file_bytes.h"
@@ -25,6 +28,10 @@ struct DamagedFile {
   std::string bytes;
   bool keptAside;  // whether the file had lines that a rewrite loses
 };
+
+void PrintTo(const DamagedFile& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DamagedProgressFile : public testing::TestWithParam<DamagedFile> {};
 
@@ -47,7 +54,12 @@ TEST_P(DamagedProgressFile, KeepsTheProgressThroughTheMainMenusFirstWrite) {
   EXPECT_EQ(fs::exists(copy), c.keptAside);
   if (c.keptAside) {
     EXPECT_EQ(testsupport::fileBytes(copy), c.bytes);
-    EXPECT_NE(err.find("kept as " + engine::quotedPath(copy)), std::string::npos) << err;
+    // What was lost and where the original is, said once.
+    const std::string file = engine::quotedPath(run.dataDir() / "info.ini");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(err.starts_with("pardelume: " + file + ": ")) << err;
+    EXPECT_NE(err.find("; the original is kept as " + engine::quotedPath(copy)), std::string::npos)
+        << err;
   }
 }
 
@@ -105,7 +117,38 @@ TEST(UnknownKeys, OnlyTheFirstFewHundredAreKeptAndTheFileIsKeptAsItWas) {
   EXPECT_FALSE(run.iniHas("k256"));
   EXPECT_LT(fs::file_size(run.dataDir() / "info.ini"), 8000u);
   EXPECT_EQ(testsupport::fileBytes(run.dataDir() / "info.ini.bak"), bytes);
-  EXPECT_NE(err.find("95744 key(s) that the game does not use"), std::string::npos) << err;
+  EXPECT_NE(err.find(": 95744 keys that the game does not use, beyond the first 256, were "
+                     "dropped; the original is kept as " +
+                     engine::quotedPath(run.dataDir() / "info.ini.bak")),
+            std::string::npos)
+      << err;
+}
+
+// A file just under the read limit, swollen by one key the game does not
+// use: the save drops that key rather than write a file that no later start
+// could read.
+TEST(UnknownKeys, ASaveNeverWritesMoreThanTheGameReadsBack) {
+  ScreenRun run("");
+  std::string bytes = std::string("[var]\n") + kProgress;
+  const std::string line = " = 1\n";
+  bytes += "k" + std::string(1048566 - bytes.size() - 1 - line.size(), 'x') + line;
+  ASSERT_EQ(bytes.size(), 1048566u);
+  { std::ofstream(run.dataDir() / "info.ini", std::ios::binary) << bytes; }
+  testing::internal::CaptureStderr();
+  run.frames(70);
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(run.room(), "room_MainMenu");
+
+  EXPECT_LE(fs::file_size(run.dataDir() / "info.ini"), engine::kSettingsFileLimit);
+  engine::IniStore nextStart(run.dataDir());
+  EXPECT_EQ(nextStart.read("currentFase", 1), 8);
+  EXPECT_EQ(nextStart.read("rank", 0), -300);
+  EXPECT_EQ(nextStart.read("contador", 0), 1);
+  EXPECT_EQ(testsupport::fileBytes(run.dataDir() / "info.ini.bak"), bytes);
+  EXPECT_NE(err.find(": 1 key that the game does not use was dropped to keep the file within "
+                     "1048576 bytes; the original is kept as "),
+            std::string::npos)
+      << err;
 }
 
 TEST(StoredNumbers, ALowScoreStaysAsLowAsAnIntAllowsInsteadOfWrapping) {
@@ -114,6 +157,17 @@ TEST(StoredNumbers, ALowScoreStaysAsLowAsAnIntAllowsInsteadOfWrapping) {
   run.frames(3);
   EXPECT_EQ(run.room(), "room_SelectFases");
   EXPECT_EQ(run.ini("rank"), std::numeric_limits<int>::min());
+}
+
+// Initial 1 is the frontier of a hand-edited frontier below 1: leaving it
+// unplayed costs what it costs on a new game.
+TEST(StoredNumbers, AFrontierBelowOneIsInitialOne) {
+  ScreenRun run("room_Ini_01", "choice=1\nfase=1\nmsgs=1\ncurrentFase=-4\n");
+  run.key(2, engine::Key::Backspace);
+  run.frames(3);
+  EXPECT_EQ(run.room(), "room_SelectFases");
+  EXPECT_EQ(run.ini("rank"), -1000);
+  EXPECT_EQ(run.ini("currentFase"), 1);
 }
 
 TEST(StoredNumbers, AFrontierBeyondTheRangeOfAnIntLocksNothing) {

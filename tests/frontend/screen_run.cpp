@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/data_folders.h"
 #include "tests/support/fresh_folder.h"
 
 namespace frontend_test {
@@ -50,6 +51,14 @@ ScreenRun& ScreenRun::emptyRoom(std::string name) {
 
 ScreenRun& ScreenRun::room(engine::RoomData room) {
   rooms_.push_back(std::move(room));
+  return *this;
+}
+
+ScreenRun& ScreenRun::dataWithout(const std::filesystem::path& file) {
+  const std::filesystem::path data = dir_ / "data";
+  std::filesystem::copy(app::findAssets({}), data, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(data / file);
+  options_.assetsDir = data;
   return *this;
 }
 

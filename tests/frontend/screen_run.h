@@ -29,6 +29,8 @@ class ScreenRun {
   ScreenRun& emptyRoom(std::string name);
   // A room made here, shadowing the game's room of the same name.
   ScreenRun& room(engine::RoomData room);
+  // Runs on a copy of the game's data that lacks one file (a path inside it).
+  ScreenRun& dataWithout(const std::filesystem::path& file);
 
   void start();
   // Runs n frames (starting the game first if needed).

@@ -169,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Unlock{"LegendaryPastTheFrontier", 75, 8, "fase_legendary=6\n", {540}},
                     Unlock{"GameWonLegendary", 81, 8, "fase_legendary=10\n", {}},
                     Unlock{"GameWonFirstPage", 81, 1, "fase_initial=10\nfase_average=10\n", {}},
-                    Unlock{"GameWonSecondPage", 81, 4, "fase_advanced=10\n", {}}),
+                    Unlock{"GameWonSecondPage", 81, 4, "fase_advanced=10\n", {}},
+                    // A hand-edited frontier below 1 reads as 1.
+                    Unlock{"FrontierZero", 0, 1, "", {540, 960}},
+                    Unlock{"NegativeFrontier", -5, 1, "", {540, 960}}),
     testsupport::ByName());
 
 TEST(SelectFases, APanelPressEntersOnlyAnUnlockedStageButSavesEither) {
@@ -183,10 +186,13 @@ TEST(SelectFases, APanelPressEntersOnlyAnUnlockedStageButSavesEither) {
       {"currentFase=75\nchoice=8\nfase_legendary=5\n", 2, "room_Leg_05", 5},
       {"currentFase=75\nchoice=8\nfase_legendary=6\n", 2, "room_SelectFases", 6},
       {"currentFase=3\nfase_initial=3\n", 1, "room_Ini_03", 3},
+      {"currentFase=0\n", 1, "room_Ini_01", 1},
+      {"currentFase=-2147483648\n", 1, "room_Ini_01", 1},
   };
   for (const Case& c : cases) {
     ScreenRun run("room_SelectFases", c.ini);
     run.emptyRoom("room_Leg_05").emptyRoom("room_Leg_06").emptyRoom("room_Ini_03");
+    run.emptyRoom("room_Ini_01");
     run.press(2, kPanelX[c.column], kPanelY);
     run.frames(2);
     EXPECT_EQ(run.room(), c.room) << c.ini;
@@ -337,7 +343,7 @@ TEST(SelectFases, EachStageShowsItsOwnThumbnailCentredInItsPanel) {
       continue;
     }
     ASSERT_EQ(run.drawn(c.sprite).size(), 1u) << c.sprite;
-    const engine::DrawCall& call = run.drawn(c.sprite)[0];
+    const engine::DrawCall call = run.drawn(c.sprite)[0];  // drawn() returns a copy
     EXPECT_EQ(call.xscale, 1);
     const double left = call.x - sprite->xorigin, top = call.y - sprite->yorigin;
     EXPECT_EQ(left, std::floor(left));

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "frontend/leagues.h"
 #include "leagues/league_tables.h"
 #include "race/decide_editor.h"
 #include "tests/leagues/first_view.h"
 #include "tests/leagues/league_world.h"
+#include "tests/leagues/stage_facts.h"
 
 // The points editor of every stage with a pool, as it is drawn: each value
 // written between a row's arrows stays clear of both arrows' drawn pixels,
@@ -107,14 +109,11 @@ TEST_P(DecideEditorFit, ValuesStayClearOfTheArrowsAndThePointsOffTheCorner) {
   }
 }
 
-std::string stageName(const ::testing::TestParamInfo<DecideStage>& info) {
-  static const char* kLeagues[] = {"Ini", "Int", "Ave", "Semi", "Pro", "Adv", "Ext", "Leg"};
-  const StageOf s = info.param.stage;
-  return std::string(kLeagues[s.league - 1]) + (s.stage < 10 ? "_0" : "_") +
-         std::to_string(s.stage);
-}
-
-INSTANTIATE_TEST_SUITE_P(Game, DecideEditorFit, ::testing::ValuesIn(decideStages()), stageName);
+INSTANTIATE_TEST_SUITE_P(Game, DecideEditorFit, ::testing::ValuesIn(decideStages()),
+                         [](const auto& info) {
+                           const StageOf s = info.param.stage;
+                           return stageName(frontend::stageRoom(s.league, s.stage));
+                         });
 
 }  // namespace
 }  // namespace leagues::testing

@@ -17,6 +17,7 @@
 #include "mazes/format/maze.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/register.h"
+#include "racers/stage_kinds.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -234,7 +235,7 @@ struct RouteBreak {
 
 void respawnAt(engine::RoomData& room, const char* x, const char* y, const char* heading) {
   for (engine::InstanceSpec& i : room.instances)
-    if (i.kind == "obj_Pista") {
+    if (i.kind == racers::kPista.name) {
       i.settings["x_reborn"] = x;
       i.settings["y_reborn"] = y;
       i.settings["pos_reborn"] = heading;

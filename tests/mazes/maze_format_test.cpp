@@ -9,6 +9,7 @@
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze.h"
 #include "mazes/format/walls.h"
+#include "racers/stage_kinds.h"
 
 namespace {
 
@@ -157,13 +158,13 @@ TEST(MazeCompiler, OriginShiftsEveryCellMarkerAndDevice) {
   ASSERT_EQ(before.size(), after.size());
   for (size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(after[i].kind, before[i].kind);
-    bool placed = before[i].kind != "obj_Joy" && !before[i].kind.starts_with("obj_Ini");
+    bool placed = before[i].kind != racers::kJoy.name && !before[i].kind.starts_with("obj_Ini");
     EXPECT_EQ(after[i].x, before[i].x + (placed ? 30 : 0)) << before[i].kind;
     EXPECT_EQ(after[i].y, before[i].y + (placed ? 50 : 0)) << before[i].kind;
-    if (before[i].kind == "obj_Pista") {
+    if (before[i].kind == racers::kPista.name) {
       EXPECT_EQ(after[i].settings.at("x_reborn"), "90");
       EXPECT_EQ(after[i].settings.at("y_reborn"), "110");
-      EXPECT_EQ(after[i].settings.at("x_H"), "90");
+      EXPECT_EQ(after[i].settings.at("x_H"), "84");
       EXPECT_EQ(after[i].settings.at("pos_reborn"), "4");
     } else {
       EXPECT_EQ(after[i].settings, before[i].settings) << before[i].kind;
@@ -184,8 +185,8 @@ TEST(MazeCompiler, ARoomWithoutBoxesLeavesThemOutOfTheSharedMaze) {
                          [&](const engine::InstanceSpec& i) { return i.kind == kind; });
   };
   const engine::RoomData boxes = built("room_Boxes"), plain = built("room_Plain");
-  EXPECT_EQ(count(boxes, "obj_Mix"), 2);
-  EXPECT_EQ(count(plain, "obj_Mix"), 0);
+  EXPECT_EQ(count(boxes, racers::kMix.name), 2);
+  EXPECT_EQ(count(plain, racers::kMix.name), 0);
   EXPECT_EQ(count(plain, "obj_Wall"), count(boxes, "obj_Wall"));
   EXPECT_EQ(plain.width, boxes.width);
   EXPECT_EQ(mazes::forRoom(file, "room_Plain").picture, mazes::forRoom(file, "room_Boxes").picture);
@@ -204,22 +205,24 @@ TEST(MazeCompiler, TakesTheRespawnPointFromTheFile) {
       "wide.maze");
   engine::RoomData room = mazes::compile(m);
   for (const engine::InstanceSpec& i : room.instances)
-    if (i.kind == "obj_Pista") {
+    if (i.kind == racers::kPista.name) {
       EXPECT_EQ(i.settings.at("x_reborn"), "1232");
       EXPECT_EQ(i.settings.at("y_reborn"), "377");
       EXPECT_EQ(i.settings.at("pos_reborn"), "3");
     }
 }
 
-// A maze that reaches under the head-up display gets blank room on its right,
-// so that the view can bring its right edge left of the display.
-TEST(MazeCompiler, WidensTheRoomOfAMazeWiderThanTheViewLeftOfTheDisplay) {
+// Every maze gets blank room on its right as wide as the head-up display, so
+// that the view can bring a wide maze's right edge left of the display and
+// the camera square's right limit lies past the last cell of a narrow one.
+TEST(MazeCompiler, WidensEveryRoomByTheDisplayOnItsRight) {
   struct Case {
     const char* header;
     const char* row;  // the maze's only row of cells
     double maze, room;
   } cases[] = {
-      {"", "S-o-o-o-o-o-F", 840, 840},
+      {"", "S-o-F", 360, 800},
+      {"", "S-o-o-o-o-o-F", 840, 1280},
       {"origin 1 0\n", "S-o-o-o-o-o-F", 841, 1281},
       {"", "S-o-o-o-o-o-o-F", 960, 1400},
       {"", "S-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-o-F", 4800,
@@ -237,7 +240,7 @@ TEST(MazeCompiler, WidensTheRoomOfAMazeWiderThanTheViewLeftOfTheDisplay) {
 // The order in which a stage's instances must be created.
 int phase(const std::string& kind) {
   if (kind.starts_with("obj_Bola")) return 0;
-  if (kind == "obj_Chegada") return 1;
+  if (kind == racers::kChegada.name) return 1;
   if (kind == "obj_Wall") return 2;
   if (kind.starts_with("obj_Corner") || kind.starts_with("obj_Fork") || kind == "obj_CellReset" ||
       kind == "obj_ForcedTurn" || kind == "obj_Shadow" || kind == "obj_Painting" ||
@@ -246,16 +249,16 @@ int phase(const std::string& kind) {
   if (kind.starts_with("obj_Caso") || kind.starts_with("obj_Lulu") || kind.starts_with("obj_Sub") ||
       kind == "obj_Sprint" || kind == "obj_Mina")
     return 4;
-  if (kind == "obj_GOD" || kind == "obj_Joy") return 6;
+  if (kind == racers::kGOD.name || kind == racers::kJoy.name) return 6;
   if (kind == "obj_Ini") return 7;
   return 5;  // devices
 }
 
 TEST(MazeCompiler, CreatesInStageOrder) {
   engine::RoomData room = mazes::compile(parseMaze(kLoop, "loop.maze"));
-  EXPECT_EQ(room.width, 480);
+  EXPECT_EQ(room.width, 920);
   EXPECT_EQ(room.height, 480);
-  EXPECT_EQ(room.follow, "obj_GOD");
+  EXPECT_EQ(room.follow, racers::kGOD.name);
   ASSERT_GE(room.instances.size(), 6u);
   const char* racers[] = {"obj_BolaVermelha", "obj_BolaAzul", "obj_BolaAmarela", "obj_BolaVerde"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(room.instances[i].kind, racers[i]);
@@ -266,9 +269,10 @@ TEST(MazeCompiler, CreatesInStageOrder) {
     EXPECT_LE(phase(room.instances[i - 1].kind), phase(room.instances[i].kind))
         << room.instances[i - 1].kind << " before " << room.instances[i].kind;
   }
-  for (const char* k : {"obj_Chegada", "obj_Mina", "obj_Sprint", "obj_Blitz", "obj_GOD", "obj_Joy",
-                        "obj_Fork_NoUp", "obj_Fork_NoLeft", "obj_Fork_NoRight",
-                        "obj_Corner_DownLeft", "obj_Corner_UpLeft", "obj_Corner_UpRight"})
+  for (const char* k :
+       {racers::kChegada.name, "obj_Mina", "obj_Sprint", racers::kBlitz.name, racers::kGOD.name,
+        racers::kJoy.name, "obj_Fork_NoUp", "obj_Fork_NoLeft", "obj_Fork_NoRight",
+        "obj_Corner_DownLeft", "obj_Corner_UpLeft", "obj_Corner_UpRight"})
     EXPECT_TRUE(kinds.count(k)) << k;
 }
 

@@ -5,6 +5,7 @@
 #include "common/colours.h"
 #include "engine/named_fields.h"
 #include "race_harness.h"
+#include "racers/stage_kinds.h"
 #include "tests/support/field_of.h"
 
 namespace race::testing {
@@ -208,7 +209,7 @@ TEST(Arrivals, RaceWhereEveryRacerDiesEndsInTheFrameOfTheLastDeath) {
 TEST(Arrivals, RealDeathSquaresEndARaceWhoseRacersAllDie) {
   Stage s = stageOf(2, 1, {0, 8, 4});
   engine::RoomData room = stageRoom(s);
-  room.instances.insert(room.instances.begin() + 3, {"obj_Morte", 300, kLaneY, {}});
+  room.instances.insert(room.instances.begin() + 3, {racers::kMorte.name, 300, kLaneY, {}});
   s.room = room;
   RaceGame g(s);
   g.click(2, 957, 610).click(3, 40, 100).start();

@@ -8,6 +8,7 @@
 #include "race_harness.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
+#include "racers/stage_kinds.h"
 #include "tests/support/field_of.h"
 
 namespace race::testing {
@@ -104,7 +105,8 @@ TEST(Start, HeadsEveryRacerAlongTheStageHeadingAndReleasesThem) {
         EXPECT_DOUBLE_EQ(r->direction, common::headingAngle(dir));
         EXPECT_GT(r->speed, 0);
       }
-      EXPECT_EQ(engine::KindFields(g.rt(), "obj_Mix").get("clicked"), 0) << "open panels close";
+      EXPECT_EQ(engine::KindFields(g.rt(), racers::kMix.name).get("clicked"), 0)
+          << "open panels close";
       const auto sounds = g.soundsAt(3);
       ASSERT_EQ(sounds.size(), 1u);
       EXPECT_EQ(sounds[0].sound, "snd_Click");

@@ -6,6 +6,7 @@
 #include "race/obj_god.h"
 #include "race/obj_joy.h"
 #include "race_harness.h"
+#include "racers/stage_kinds.h"
 
 namespace race::testing {
 namespace {
@@ -40,16 +41,16 @@ TEST(Joystick, PressOutsideThePadDoesNotEngageUntilThePointerSlidesIn) {
   EXPECT_EQ(joy.clicou, 0);
   EXPECT_EQ(god.speed, 0);
   EXPECT_DOUBLE_EQ(god.direction, 0) << "toward the pointer, seen from the pad centre";
-  EXPECT_NE(g.rt().cameraTarget().kind, g.rt().kindId("obj_GOD"));
+  EXPECT_NE(g.rt().cameraTarget().kind, g.rt().kindId(racers::kGOD.name));
   g.runTo(4);
   EXPECT_EQ(joy.clicou, 1);
   EXPECT_EQ(joy.direx, 300);
-  EXPECT_EQ(g.rt().cameraTarget().kind, g.rt().kindId("obj_GOD"));
+  EXPECT_EQ(g.rt().cameraTarget().kind, g.rt().kindId(racers::kGOD.name));
   g.runTo(6);
   EXPECT_EQ(joy.clicou, 0);
   EXPECT_EQ(joy.direx, 200);
   EXPECT_EQ(god.speed, 0) << "the release stops the square in the same frame";
-  EXPECT_EQ(g.rt().cameraTarget().kind, g.rt().kindId("obj_GOD")) << "the view stays";
+  EXPECT_EQ(g.rt().cameraTarget().kind, g.rt().kindId(racers::kGOD.name)) << "the view stays";
 }
 
 TEST(Joystick, DrivesTheSquareAtFullSpeedAndKeepsTheKnobOnTheRim) {

@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "race/progress.h"
 #include "racers/obj_bola.h"
+#include "racers/stage_kinds.h"
 #include "tests/support/fresh_folder.h"
 
 namespace race::testing {
@@ -109,11 +110,12 @@ void registerFixtures(engine::KindRegistry& kinds, const Stage& stage) {
   kinds.onCollision<FixtureDeath>("fix_Death", "obj_Bola", &FixtureDeath::touch);
 
   // Kinds other subsystems may not have brought yet, as bare markers.
-  for (const char* marker : {"obj_Mina", "obj_Sprint", "obj_Pos_2", "obj_A", "obj_B"})
+  for (const char* marker :
+       {"obj_Mina", "obj_Sprint", "obj_Pos_2", racers::kA.name, racers::kB.name})
     ensureKind(kinds, marker);
-  ensureKind(kinds, "obj_Mix");
+  ensureKind(kinds, racers::kMix.name);
   engine::KindOptions bo;
-  bo.parent = "obj_Mix";
+  bo.parent = racers::kMix.name;
   kinds.add<FixtureBox>("fix_Box", bo);
 }
 
@@ -127,15 +129,15 @@ engine::RoomData stageRoom(const Stage& stage) {
   room.height = stage.roomHeight;
   for (int i = 1; i <= stage.racers; ++i)
     room.instances.push_back({std::string(common::colour(i).object), kStartX, kLaneY, {}});
-  room.instances.push_back({"obj_Chegada", kFinishX, kLaneY, {}});
+  room.instances.push_back({racers::kChegada.name, kFinishX, kLaneY, {}});
   if (stage.deathOf != 0) room.instances.push_back({"fix_Death", stage.deathX, kLaneY, {}});
   if (stage.withBox) room.instances.push_back({"fix_Box", 300, 700, {}});
   if (stage.withMarkers) {
     for (const char* marker : {"obj_Mina", "obj_Sprint", "obj_Pos_2", "obj_Pos_2"})
       room.instances.push_back({marker, 800, 800, {{"visible", "0"}}});
   }
-  room.instances.push_back({"obj_GOD", 640, 360, {}});
-  room.instances.push_back({"obj_Joy", 0, 0, {}});
+  room.instances.push_back({racers::kGOD.name, 640, 360, {}});
+  room.instances.push_back({racers::kJoy.name, 0, 0, {}});
   if (stage.withLeague) room.instances.push_back({"fix_League", 0, 0, {}});
   return room;
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/leagues.h"
 #include "race_harness.h"
+#include "racers/stage_kinds.h"
 
 namespace race::testing {
 namespace {
@@ -59,11 +61,11 @@ TEST(ScreenLayer, TheJoystickLiesBeneathATutorialPageAndABoxPanel) {
   room.height = 720;
   room.instances = {{"obj_BolaVermelha", 100, 300, {}},
                     {"obj_BolaAzul", 100, 340, {}},
-                    {"obj_Chegada", 600, 300, {}},
-                    {"obj_Mix", 400, 300, {}},
-                    {"obj_GOD", 640, 360, {}},
-                    {"obj_Joy", 0, 0, {}},
-                    {"obj_Ini", 0, 0, {}}};
+                    {racers::kChegada.name, 600, 300, {}},
+                    {racers::kMix.name, 400, 300, {}},
+                    {racers::kGOD.name, 640, 360, {}},
+                    {racers::kJoy.name, 0, 0, {}},
+                    {std::string(common::leagueOf(1)->object), 0, 0, {}}};
   s.room = room;
   RaceGame g(s, {{"choice", 1}, {"fase", 1}, {"msgs", 0}});
   g.click(2, 410, 310).start();

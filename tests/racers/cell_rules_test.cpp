@@ -7,6 +7,7 @@
 #include "engine/named_fields.h"
 #include "racers/corners.h"
 #include "racers/forks.h"
+#include "racers/stage_kinds.h"
 #include "tests/racers/racer_world.h"
 #include "tests/support/field_of.h"
 
@@ -88,8 +89,9 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
                               {4, true, true, true},
                               {5, true, true, true}};
   for (const ResetLevel& c : cases) {
-    RacerWorld w(twoRacers(
-        {{"obj_Blitz", 100, 100, {}}, {"obj_Blitz", 100, 200, {}}, {"obj_Pista", 200, 100, {}}}));
+    RacerWorld w(twoRacers({{racers::kBlitz.name, 100, 100, {}},
+                            {racers::kBlitz.name, 100, 200, {}},
+                            {racers::kPista.name, 200, 100, {}}}));
     w.race().rules.complex = c.level;
     ObjBola& r = w.racer();
     r.pos = 1;
@@ -100,9 +102,9 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
     r.policeState = 2;
     r.exitLatch = {1, 1, 1, 1};
     for (const char* flag : {"blitz_Vermelho", "blitz_Azul"})
-      engine::KindFields(w.rt(), "obj_Blitz").set(flag, 1);
+      engine::KindFields(w.rt(), racers::kBlitz.name).set(flag, 1);
     for (const char* flag : {"passar_Vermelho", "passar_Azul"})
-      engine::KindFields(w.rt(), "obj_Pista").set(flag, 1);
+      engine::KindFields(w.rt(), racers::kPista.name).set(flag, 1);
     r.touchCellReset();
     EXPECT_EQ(r.spriteAngle(), 180);
     EXPECT_EQ(r.manColision + r.caso + r.lulu + r.sub + r.test + r.waitTimer, 0);
@@ -112,13 +114,15 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
     EXPECT_EQ(r.timeStop, c.painting ? 0 : 40) << c.level;
     EXPECT_EQ(r.policeState, c.police ? 0 : 2) << c.level;
     for (int n : {0, 1})
-      EXPECT_EQ(testsupport::fieldOf(w.of("obj_Blitz", n), "blitz_Vermelho"), c.police ? 0 : 1)
+      EXPECT_EQ(testsupport::fieldOf(w.of(racers::kBlitz.name, n), "blitz_Vermelho"),
+                c.police ? 0 : 1)
           << c.level;
-    EXPECT_EQ(testsupport::fieldOf(w.of("obj_Pista"), "passar_Vermelho"), c.crossing ? 0 : 1)
+    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kPista.name), "passar_Vermelho"),
+              c.crossing ? 0 : 1)
         << c.level;
     // Only the touching racer's own flags.
-    EXPECT_EQ(testsupport::fieldOf(w.of("obj_Blitz", 1), "blitz_Azul"), 1);
-    EXPECT_EQ(testsupport::fieldOf(w.of("obj_Pista"), "passar_Azul"), 1);
+    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kBlitz.name, 1), "blitz_Azul"), 1);
+    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kPista.name), "passar_Azul"), 1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/named_fields.h"
 #include "mazes/format/compiler.h"
 #include "mazes/format/maze.h"
+#include "racers/stage_kinds.h"
 #include "tests/racers/racer_world.h"
 
 namespace {
@@ -75,8 +76,8 @@ TEST(MazeRun, ATeleportEntranceSendsRacersFromItsExitAlongTheStageHeading) {
   for (const Jump& c : {Jump{4, 4, 0}, Jump{0, 0, 0}}) {
     RacerWorld w(maze("start right\nmaze\nS-T\n\nt-F\n"));
     ObjBola& r = w.racer();
-    const engine::Instance& exit = w.of("obj_B");
-    engine::writeNumber(w.of("obj_A"), "pos_teleport", c.heading);
+    const engine::Instance& exit = w.of(racers::kB.name);
+    engine::writeNumber(w.of(racers::kA.name), "pos_teleport", c.heading);
     r.manSpeed = w.racer(2).manSpeed = 5;
     w.release(4);
     bool landed = false;

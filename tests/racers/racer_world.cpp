@@ -8,6 +8,7 @@
 #include "common/colours.h"
 #include "mazes/format/compiler.h"
 #include "mazes/format/maze.h"
+#include "racers/stage_kinds.h"
 #include "tests/support/fresh_folder.h"
 
 namespace racerstest {
@@ -38,7 +39,7 @@ racers::ObjBola& RacerWorld::racer(int colourIndex) {
 }
 
 race::ObjChegada& RacerWorld::race() {
-  return static_cast<race::ObjChegada&>(of("obj_Chegada"));
+  return static_cast<race::ObjChegada&>(of(racers::kChegada.name));
 }
 
 engine::Instance& RacerWorld::of(const std::string& kind, int n) {
@@ -65,7 +66,7 @@ engine::RoomData openRoom(std::vector<engine::InstanceSpec> racers,
   engine::RoomData room;
   room.name = "room_RacerTest";
   room.instances = std::move(racers);
-  room.instances.push_back({"obj_Chegada", 1200, 650, {}});
+  room.instances.push_back({racers::kChegada.name, 1200, 650, {}});
   room.instances.insert(room.instances.end(), rest.begin(), rest.end());
   return room;
 }

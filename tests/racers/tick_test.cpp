@@ -7,6 +7,7 @@
 #include "mazes/check/probe_world.h"
 #include "racers/obj_bola.h"
 #include "racers/register.h"
+#include "racers/stage_kinds.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(Tick, AtSixtyFramesASecondARacerMovesHalfItsSpeedPerFrameUnlessHeldAtItsLas
   engine::KindRegistry kinds;
   racers::registerKinds(kinds);
   devices::registerTeleport(kinds);
-  kinds.addKind("obj_Chegada", {}, [] { return std::make_unique<FixtureRace>(); });
+  kinds.addKind(racers::kChegada.name, {}, [] { return std::make_unique<FixtureRace>(); });
   engine::SpriteLibrary sprites;
   mazes::check::addProbeSprites(sprites);
   engine::RoomLibrary rooms;
@@ -32,7 +33,7 @@ TEST(Tick, AtSixtyFramesASecondARacerMovesHalfItsSpeedPerFrameUnlessHeldAtItsLas
   room.name = "room_Tick";
   room.instances = {{"obj_BolaVermelha", 100, 100, {}},
                     {"obj_BolaAzul", 100, 200, {}},
-                    {"obj_Chegada", 0, 0, {}}};
+                    {racers::kChegada.name, 0, 0, {}}};
   rooms.add(room);
   engine::IniStore ini(std::filesystem::temp_directory_path() / "pardelume-tick-test");
   mazes::check::NullRenderer renderer;

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frontend/leagues.h"
+#include "tests/leagues/league_world.h"
+#include "tests/leagues/stage_facts.h"
+
+// The camera square starts on the start cell of every stage room, where the
+// racers stand: its limits, which keep it clear of the title and the head-up
+// display, must not push it onto the hedge before the player touches the
+// joystick.
+namespace leagues::testing {
+namespace {
+
+std::vector<StageOf> everyStage() {
+  std::vector<StageOf> out;
+  for (int league = 1; league <= 8; ++league)
+    for (int stage = 1; stage <= 10; ++stage) out.push_back({league, stage});
+  return out;
+}
+
+class CameraSquare : public ::testing::TestWithParam<StageOf> {};
+
+TEST_P(CameraSquare, StartsOnTheStartCell) {
+  LeagueWorld w(GetParam(), {{"msgs", 1}});
+  ASSERT_TRUE(w.frames(3));
+  const engine::Instance* square = w.rt().first("obj_GOD");
+  const engine::Instance* start = w.rt().first("obj_Mina");  // at the start cell's centre
+  ASSERT_TRUE(square && start);
+  constexpr double kHalfCell = 24;
+  EXPECT_LE(std::abs(square->x - start->x), kHalfCell)
+      << "the square at x " << square->x << ", the start at " << start->x;
+  EXPECT_LE(std::abs(square->y - start->y), kHalfCell)
+      << "the square at y " << square->y << ", the start at " << start->y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, CameraSquare, ::testing::ValuesIn(everyStage()),
+                         [](const auto& info) {
+                           return stageName(
+                               frontend::stageRoom(info.param.league, info.param.stage));
+                         });
+
+}  // namespace
+}  // namespace leagues::testing
