@@ -25,6 +25,7 @@ struct RoomData {
   double width = 1280, height = 720;
   std::string follow;            // kind the view follows when the room starts; empty: none
   std::uint32_t background = 0;  // colour shown where the room does not reach, blue-green-red
+  std::string picture;           // the picture the room is drawn over, for the kind that draws it
   std::vector<InstanceSpec> instances;  // in creation order
 };
 

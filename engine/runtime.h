@@ -89,6 +89,7 @@ class Runtime {
   const std::string& roomName() const { return room_.name; }
   double roomWidth() const { return room_.width; }
   double roomHeight() const { return room_.height; }
+  const std::string& roomPicture() const { return room_.picture; }
 
   // Every room entered: the first (frame 0), changes and restarts.
   struct RoomChange {

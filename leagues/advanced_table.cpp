@@ -23,11 +23,9 @@ StageTable stage1() {
                                    {{is(A::Speed, 6)}, {{5, 7}, {5, 6}, {1, 8}, {5, 7}}},
                                    {{is(A::Speed, 7)}, {{4, 7}, {5, 10}, {1, 6}, {4, 6}}},
                                })}},
-          .respawn = respawnAt(1232, 137, kDown),
           .elbows = {{4, 2, Turn::Up}},
           .teleportHeading = kDown,
-          .rules = race(kCautionLevel, kLeft).pool(15),
-          .picture = "spr_Adv_Lab_01"};
+          .rules = race(kCautionLevel).pool(15)};
 }
 
 StageTable stage2() {
@@ -39,10 +37,8 @@ StageTable stage2() {
                                    {{is(A::Speed, 6)}, {{1, 6}, {6, 10}, {2, 8}, {6, 9}}},
                                    {{atLeast(A::Speed, 7)}, {{1, 5}, {5, 10}, {1, 10}, {6, 8}}},
                                })}},
-          .respawn = respawnAt(64, 1098, kDown),
           .teleportHeading = kLeft,
-          .rules = race(kCautionLevel, kUp),
-          .picture = "spr_Adv_Lab_02"};
+          .rules = race(kCautionLevel)};
 }
 
 StageTable stage3() {
@@ -53,11 +49,9 @@ StageTable stage3() {
                                    {{atMost(A::Speed, 6)}, {{4, 10}, {6, 10}, {1, 4}, {6, 10}}},
                                    {{}, {{3, 5}, {3, 6}, {6, 10}, {3, 6}}},
                                })}},
-          .respawn = respawnAt(944, 1028, kLeft),
           .elbows = {{kDown, kRight, Turn::Up}, {kDown, kLeft, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = race(kCautionLevel, kUp),
-          .picture = "spr_Adv_Lab_03"};
+          .rules = race(kCautionLevel)};
 }
 
 // Stages 4 and 5 share their maze, draws and devices.
@@ -71,27 +65,23 @@ StageDraws maze45Draws() {
                      }),
            range(A::Attraction, 5, 10)}};
 }
-constexpr RespawnPoint kMaze45Respawn = respawnAt(674, 112, kDown);
+
 std::vector<ElbowRow> maze45Elbows() {
   return {{kUp, kLeft, Turn::Down}, {kUp, kRight, Turn::Up}};
 }
 
 StageTable stage4() {
   return {.draws = maze45Draws(),
-          .respawn = kMaze45Respawn,
           .elbows = maze45Elbows(),
           .teleportHeading = kLeft,
-          .rules = race(kCautionLevel, kDown).pool(25),
-          .picture = "spr_Adv_Lab_04_05"};
+          .rules = race(kCautionLevel).pool(25)};
 }
 
 StageTable stage5() {
   return {.draws = maze45Draws(),
-          .respawn = kMaze45Respawn,
           .elbows = maze45Elbows(),
           .teleportHeading = kLeft,
-          .rules = race(kCautionLevel, kDown).lastArrivalWins().pool(35),
-          .picture = "spr_Adv_Lab_04_05"};
+          .rules = race(kCautionLevel).lastArrivalWins().pool(35)};
 }
 
 StageTable stage6() {
@@ -102,11 +92,9 @@ StageTable stage6() {
                                    {{atMost(A::Speed, 6)}, {{5, 7}, {4, 7}, {1, 7}, {6, 8}}},
                                    {{}, {{4, 6}, {2, 7}, {1, 10}, {5, 7}}},
                                })}},
-          .respawn = respawnAt(812, 1228, kUp),
           .elbows = {{kDown, kUp, Turn::Up}},
           .teleportHeading = kRight,
-          .rules = race(kCautionLevel, kUp),
-          .picture = "spr_Adv_Lab_06"};
+          .rules = race(kCautionLevel)};
 }
 
 StageTable stage7() {
@@ -118,12 +106,10 @@ StageTable stage7() {
                                    {{is(A::Speed, 7)}, {{6, 7}, {6, 8}, {1, 5}, {5, 8}, {1, 3}}},
                                })}},
           // The marker stands well above this stage's point, where the road shows it.
-          .respawn = RespawnPoint{250, 1760, kUp, 244, 1700},
           .elbows = {{kDown, kRight, Turn::Up}},
           .teleportHeading = kUp,
-          .rules = race(kIntelligenceLevel, kUp),
-          .popUp = advancedPopUp(7),
-          .picture = "spr_Adv_Lab_07"};
+          .rules = race(kIntelligenceLevel),
+          .popUp = advancedPopUp(7)};
 }
 
 // Stages 8 and 9 share their maze, draws and devices; the luck drawn in the
@@ -149,20 +135,16 @@ StageDraws maze89Draws() {
 
 StageTable stage8() {
   return {.draws = maze89Draws(),
-          .respawn = respawnAt(846, 1657, kUp),
           .elbows = {{kDown, kLeft, Turn::Up}},
           .teleportHeading = kRight,
-          .rules = race(kIntelligenceLevel, kUp),
-          .picture = "spr_Adv_Lab_08_09"};
+          .rules = race(kIntelligenceLevel)};
 }
 
 StageTable stage9() {
   return {.draws = maze89Draws(),
-          .respawn = respawnAt(846, 1657, kUp),
           .elbows = {{kDown, kLeft, Turn::Up}},
           .teleportHeading = kRight,
-          .rules = race(kIntelligenceLevel, kUp).pool(25),
-          .picture = "spr_Adv_Lab_08_09"};
+          .rules = race(kIntelligenceLevel).pool(25)};
 }
 
 StageTable stage10() {
@@ -175,11 +157,9 @@ StageTable stage10() {
                                    {{is(A::Speed, 8)}, {{3, 4}, {4, 6}, {5, 10}, {5, 7}}},
                                }),
                      range(A::Intelligence, 2, 5)}},
-          .respawn = respawnAt(417, 959, kRight),
           .elbows = {{kDown, kUp, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = race(kIntelligenceLevel, kUp).pool(20),
-          .picture = "spr_Adv_Lab_10",
+          .rules = race(kIntelligenceLevel).pool(20),
           .boxes = {box(1, {{A::Luck, addBelow(2, 9, 10)}, {A::Caution, addBelow(2, 9, 10)}}),
                     box(2, {{A::Luck, subAbove(3, 3, 1)},
                             {A::Caution, addBelow(1, 10)},

@@ -16,8 +16,7 @@ StageTable stage1() {
   return {.draws = {8,
                     {range(A::Speed, 3, 6), range(A::Luck, 3, 10), range(A::Focus, 5, 9),
                      range(A::Attraction, 3, 10)}},
-          .rules = race(kAttractionLevel, kDown),
-          .picture = "spr_Ave_Lab_01",
+          .rules = race(kAttractionLevel),
           .boxes = {box(1, {{A::Focus, set(3)}}), box(2, {{A::Speed, set(9)}})}};
 }
 
@@ -29,8 +28,7 @@ StageTable stage2() {
                                    {{atMost(A::Speed, 6)}, {{6, 9}, {3, 6}, {5, 10}}},
                                    {{}, {{2, 5}, {6, 10}, {1, 4}}},
                                })}},
-          .rules = race(kAttractionLevel, kUp),
-          .picture = "spr_Ave_Lab_02"};
+          .rules = race(kAttractionLevel)};
 }
 
 // Focus draws from one range in both tiers, still at its place in the order.
@@ -42,8 +40,7 @@ StageTable stage3() {
                                    {{atMost(A::Speed, 6)}, {{6, 8}, {5, 10}, {3, 6}}},
                                    {{}, {{4, 6}, {5, 10}, {5, 10}}},
                                })}},
-          .rules = race(kAttractionLevel, kUp),
-          .picture = "spr_Ave_Lab_03"};
+          .rules = race(kAttractionLevel)};
 }
 
 StageTable stage4() {
@@ -55,8 +52,7 @@ StageTable stage4() {
                                {{both(is(A::Speed, 3), atLeast(A::Luck, 8))}, {{9, 10}, {1, 2}}},
                                {{}, {{2, 7}, {2, 9}}},
                            })}},
-      .rules = race(kAttractionLevel, kRight),
-      .picture = "spr_Ave_Lab_04",
+      .rules = race(kAttractionLevel),
       .boxes = {
           box(1,
               {{A::Speed, add(1)}, {A::Luck, sub(1)}, {A::Focus, add(3)}, {A::Attraction, add(1)}}),
@@ -72,8 +68,7 @@ StageTable stage5() {
                                {{both(atMost(A::Speed, 4), atMost(A::Luck, 4))}, {{6, 8}, {3, 6}}},
                                {{}, {{2, 4}, {5, 8}}},
                            })}},
-      .rules = race(kAttractionLevel, kRight),
-      .picture = "spr_Ave_Lab_05",
+      .rules = race(kAttractionLevel),
       .boxes = {box(1, {{A::Speed, add(1)}, {A::Luck, add(2)}}),
                 box(2, {{A::Speed, set(9)}, {A::Focus, add(2)}, {A::Attraction, sub(2)}})}};
 }
@@ -88,10 +83,8 @@ StageTable stage6() {
                                    {{}, {{3, 7}, {1, 5}}},
                                }),
                      range(A::Focus, 1, 4), range(A::Caution, 1, 6)}},
-          .respawn = respawnAt(1074, 161, kLeft),
-          .rules = race(kCautionLevel, kLeft),
-          .popUp = averagePopUp(6),
-          .picture = "spr_Ave_Lab_06"};
+          .rules = race(kCautionLevel),
+          .popUp = averagePopUp(6)};
 }
 
 StageTable stage7() {
@@ -102,38 +95,30 @@ StageTable stage7() {
                                    {{atLeast(A::Speed, 7)}, {{1, 4}, {6, 10}, {1, 4}, {1, 4}}},
                                    {{}, {{4, 8}, {4, 8}, {1, 9}, {3, 8}}},
                                })}},
-          .respawn = respawnAt(131, 1263, kRight),
-          .rules = race(kCautionLevel, kUp),
-          .picture = "spr_Ave_Lab_07"};
+          .rules = race(kCautionLevel)};
 }
 
 StageTable stage8() {
   return {.draws = {4,
                     {range(A::Speed, 5, 7), range(A::Luck, 2, 6), range(A::Focus, 6, 10),
                      range(A::Attraction, 6, 10), range(A::Caution, 1, 10)}},
-          .respawn = respawnAt(141, 1375, kUp),
-          .rules = race(kCautionLevel, kUp),
-          .picture = "spr_Ave_Lab_08"};
+          .rules = race(kCautionLevel)};
 }
 
 StageTable stage9() {
   return {.draws = {8,
                     {range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 5, 10),
                      range(A::Attraction, 1, 10), range(A::Caution, 1, 6)}},
-          .respawn = respawnAt(61, 655, kRight),
-          .rules = race(kCautionLevel, kLeft).lastArrivalWins(),
-          .popUp = averagePopUp(9),
-          .picture = "spr_Ave_Lab_09_Semi_Lab_07"};
+          .rules = race(kCautionLevel).lastArrivalWins(),
+          .popUp = averagePopUp(9)};
 }
 
 StageTable stage10() {
   return {.draws = {8,
                     {range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 1, 3),
                      range(A::Attraction, 1, 9), range(A::Caution, 1, 6)}},
-          .respawn = respawnAt(309, 1444, kUp),
-          .rules = race(kCautionLevel, kUp),
-          .popUp = averagePopUp(10),
-          .picture = "spr_Ave_Lab_10"};
+          .rules = race(kCautionLevel),
+          .popUp = averagePopUp(10)};
 }
 
 }  // namespace

@@ -26,11 +26,9 @@ StageTable stage1() {
                                }),
                      tierTable({A::Intelligence},
                                {{{atMost(A::Caution, 8)}, {{3, 5}}}, {{}, {{1, 4}}}})}},
-          .respawn = respawnAt(679, 1068, kUp),
           .elbows = {{kDown, kLeft, Turn::Down}},
           .teleportHeading = kLeft,
-          .rules = race(kLevel, kUp),
-          .picture = "spr_Ext_Lab_01"};
+          .rules = race(kLevel)};
 }
 
 StageTable stage2() {
@@ -44,11 +42,9 @@ StageTable stage2() {
                                {{is(A::Speed, 8)}, {{3, 5}, {7, 9}, {8, 10}}},
                            }),
                  tierTable({A::Intelligence}, {{{atMost(A::Luck, 4)}, {{3, 5}}}, {{}, {{1, 5}}}})}},
-      .respawn = respawnAt(1009, 129, kDown),
       .elbows = {{kUp, kLeft, Turn::Down}},
       .teleportHeading = kRight,
-      .rules = race(kLevel, kDown).pool(15),
-      .picture = "spr_Ext_Lab_02",
+      .rules = race(kLevel).pool(15),
       .boxes = {box(1, {{A::Attraction, addBelow(3, 8, 10)}}),
                 box(2, {{A::Luck, addBelow(2, 9, 10)}, {A::Caution, addBelow(1, 10)}})}};
 }
@@ -65,11 +61,9 @@ StageTable stage3() {
                                }),
                      range(A::Intelligence, 1, 5)}},
           // This stage's marker stands one pixel lower than the others'.
-          .respawn = RespawnPoint{185, 772, kUp, 179, 767},
           .elbows = {{kLeft, kRight, Turn::Down}, {kLeft, kRight, Turn::Up}},
           .teleportHeading = kDown,
-          .rules = race(kLevel, kRight),
-          .picture = "spr_Ext_Lab_03"};
+          .rules = race(kLevel)};
 }
 
 // Stages 4 and 5 share their maze, draws and devices.
@@ -89,22 +83,18 @@ StageDraws maze45Draws() {
 
 StageTable stage4() {
   return {.draws = maze45Draws(),
-          .respawn = respawnAt(726, 465, kRight),
           .elbows = {{kLeft, kDown, Turn::Up}},
           .teleportHeading = kUp,
-          .rules = race(kLevel, kRight).pool(25),
-          .picture = "spr_Ext_Lab_04_05",
+          .rules = race(kLevel).pool(25),
           .boxes = {everyBox({{A::Caution, set(10)}})}};
 }
 
 StageTable stage5() {
   return {
       .draws = maze45Draws(),
-      .respawn = respawnAt(726, 465, kRight),
       .elbows = {{kLeft, kDown, Turn::Up}},
       .teleportHeading = kUp,
-      .rules = race(kLevel, kRight).lastArrivalWins().pool(35),
-      .picture = "spr_Ext_Lab_04_05",
+      .rules = race(kLevel).lastArrivalWins().pool(35),
       .boxes = {everyBox({{A::Speed, set(6)}, {A::Caution, set(10)}, {A::Intelligence, set(5)}})}};
 }
 
@@ -117,11 +107,9 @@ StageTable stage6() {
                                    {{is(A::Speed, 7)}, {{5, 6}, {4, 6}, {2, 10}, {3, 7}, {1, 5}}},
                                    {{is(A::Speed, 8)}, {{4, 6}, {4, 5}, {3, 10}, {3, 6}, {1, 5}}},
                                })}},
-          .respawn = respawnAt(104, 836, kRight),
           .elbows = {{kLeft, kRight, Turn::Up}, {kLeft, kRight, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = race(kLevel, kRight),
-          .picture = "spr_Ext_Lab_06",
+          .rules = race(kLevel),
           .boxes = {box(1, {{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(1, 10)}}),
                     box(2, {{A::Focus, addBelow(1, 10)}, {A::Caution, subAbove(1, 1)}}),
                     box(3, {{A::Luck, addBelow(1, 10)}, {A::Caution, addBelow(1, 10)}}),
@@ -149,11 +137,9 @@ StageTable stage7() {
   return {.draws = {kRacers,
                     stage7Racer({6, 8}, {8, 9}, {3, 7}),
                     {{red, stage7Racer({6, 7}, {7, 8}, {4, 8})}}},
-          .respawn = respawnAt(746, 528, kRight),
           .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = race(kLevel, kRight),
-          .picture = "spr_Ext_Lab_07",
+          .rules = race(kLevel),
           .boxes = {everyBox({{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(2, 9, 10)}})}};
 }
 
@@ -166,11 +152,9 @@ StageTable stage8() {
                                    {{is(A::Speed, 6)}, {{3, 7}, {4, 9}, {6, 10}, {6, 8}, {2, 4}}},
                                    {{is(A::Speed, 7)}, {{3, 6}, {4, 7}, {8, 10}, {5, 7}, {1, 4}}},
                                })}},
-          .respawn = respawnAt(1283, 257, kLeft),
           .elbows = {{kRight, kUp, Turn::Up}, {kUp, kRight, Turn::Down}},
           .teleportHeading = kDown,
-          .rules = race(kLevel, kLeft).pool(20),
-          .picture = "spr_Ext_Lab_08"};
+          .rules = race(kLevel).pool(20)};
 }
 
 // Stages 9 and 10 share their maze, draws, devices and boxes.
@@ -184,6 +168,7 @@ StageDraws maze910Draws() {
                          {{is(A::Speed, 7)}, {{5, 7}, {5, 7}, {6, 8}, {3, 8}, {2, 5}}},
                      })}};
 }
+
 std::vector<devices::BoxRow> maze910Boxes() {
   return {box(1, {{A::Luck, subAbove(2, 2, 1)}, {A::Intelligence, addBelow(1, 5)}}),
           box(2, {{A::Luck, addBelow(3, 8, 10)}, {A::Caution, subAbove(3, 3, 1)}})};
@@ -191,19 +176,15 @@ std::vector<devices::BoxRow> maze910Boxes() {
 
 StageTable stage9() {
   return {.draws = maze910Draws(),
-          .respawn = respawnAt(43, 252, kDown),
           .teleportHeading = kLeft,
-          .rules = race(kLevel, kDown).pool(22),
-          .picture = "spr_Ext_Lab_09_10",
+          .rules = race(kLevel).pool(22),
           .boxes = maze910Boxes()};
 }
 
 StageTable stage10() {
   return {.draws = maze910Draws(),
-          .respawn = respawnAt(43, 252, kDown),
           .teleportHeading = kLeft,
-          .rules = race(kLevel, kDown).lastArrivalWins().pool(40),
-          .picture = "spr_Ext_Lab_09_10",
+          .rules = race(kLevel).lastArrivalWins().pool(40),
           .boxes = maze910Boxes()};
 }
 

@@ -15,6 +15,7 @@ constexpr int kRed = 1, kBlue = 2;
 Step speedAndLuckPick(Entries pairs) {
   return pick({A::Speed, A::Luck}, pairs);
 }
+
 Step speedAndLuckRotation(Entries pairs) {
   return rotation({A::Speed, A::Luck}, pairs);
 }
@@ -24,26 +25,23 @@ StageTable stage1() {
                     {},
                     {{kRed, {fixed(A::Speed, 2), fixed(A::Luck, 7)}},
                      {kBlue, {fixed(A::Speed, 8), fixed(A::Luck, 1)}}}},
-          .rules = race(kLuckLevel, kUp),
-          .popUp = initialPopUp(1),
-          .picture = "spr_Ini_Lab_01"};
+          .rules = race(kLuckLevel),
+          .popUp = initialPopUp(1)};
 }
 
 StageTable stage2() {
   return {.draws = {.racers = 2,
                     .each = {speedAndLuckPick({{3, 6}, {4, 4}, {5, 2}})},
                     .distinct = true},
-          .rules = race(kLuckLevel, kUp),
-          .popUp = initialPopUp(2),
-          .picture = "spr_Ini_Lab_02"};
+          .rules = race(kLuckLevel),
+          .popUp = initialPopUp(2)};
 }
 
 // Equal picks stand here.
 StageTable stage3() {
   return {.draws = {2, {speedAndLuckPick({{4, 8}, {5, 6}, {6, 3}})}},
-          .rules = race(kLuckLevel, kRight),
-          .popUp = initialPopUp(3),
-          .picture = "spr_Ini_Lab_03"};
+          .rules = race(kLuckLevel),
+          .popUp = initialPopUp(3)};
 }
 
 // Stages 4, 5 and 7 rotate the same four pairs, slow and lucky to fast and
@@ -51,50 +49,35 @@ StageTable stage3() {
 StageDraws slowAndLucky() {
   return {4, {speedAndLuckRotation({{3, 8}, {4, 6}, {5, 4}, {6, 2}})}};
 }
+
 StageDraws fast() {
   return {4, {speedAndLuckRotation({{5, 8}, {6, 7}, {8, 6}, {9, 5}})}};
 }
 
 StageTable stage4() {
-  return {.draws = slowAndLucky(),
-          .rules = race(kLuckLevel, kDown),
-          .popUp = initialPopUp(4),
-          .picture = "spr_Ini_Lab_04"};
+  return {.draws = slowAndLucky(), .rules = race(kLuckLevel), .popUp = initialPopUp(4)};
 }
 
 StageTable stage5() {
-  return {.draws = slowAndLucky(),
-          .rules = race(kLuckLevel, kUp),
-          .popUp = initialPopUp(5),
-          .picture = "spr_Ini_Lab_05"};
+  return {.draws = slowAndLucky(), .rules = race(kLuckLevel), .popUp = initialPopUp(5)};
 }
 
 StageTable stage6() {
   return {.draws = {4, {speedAndLuckRotation({{3, 7}, {4, 6}, {5, 5}, {6, 4}})}},
-          .rules = race(kLuckLevel, kUp),
-          .popUp = initialPopUp(6),
-          .picture = "spr_Ini_Lab_06"};
+          .rules = race(kLuckLevel),
+          .popUp = initialPopUp(6)};
 }
 
 StageTable stage7() {
-  return {.draws = slowAndLucky(),
-          .rules = race(kLuckLevel, kUp),
-          .popUp = initialPopUp(7),
-          .picture = "spr_Ini_Lab_07"};
+  return {.draws = slowAndLucky(), .rules = race(kLuckLevel), .popUp = initialPopUp(7)};
 }
 
 StageTable stage8() {
-  return {.draws = fast(),
-          .rules = race(kLuckLevel, kDown),
-          .popUp = initialPopUp(8),
-          .picture = "spr_Ini_Lab_08"};
+  return {.draws = fast(), .rules = race(kLuckLevel), .popUp = initialPopUp(8)};
 }
 
 StageTable stage9() {
-  return {.draws = fast(),
-          .rules = race(kLuckLevel, kLeft),
-          .popUp = initialPopUp(9),
-          .picture = "spr_Ini_Lab_09"};
+  return {.draws = fast(), .rules = race(kLuckLevel), .popUp = initialPopUp(9)};
 }
 
 // Every racer's speed is drawn, RED's to WHITE's, before any racer's luck.
@@ -109,9 +92,8 @@ StageTable stage10() {
                                                                   {{is(A::Speed, 9)}, {{4, 5}}},
                                                               })},
                     .firstStepsFirst = true},
-          .rules = race(kLuckLevel, kRight),
-          .popUp = initialPopUp(10),
-          .picture = "spr_Ini_Lab_10"};
+          .rules = race(kLuckLevel),
+          .popUp = initialPopUp(10)};
 }
 
 }  // namespace

@@ -22,9 +22,6 @@ Steps sharedMazeDraws() {
                                          })};
 }
 
-constexpr const char* kSharedMaze = "spr_Int_Lab_03_04_05";
-constexpr const char* kLastMaze = "spr_Int_Lab_09_10";
-
 // Slow racers are lucky and steady; at speeds 4 and 6 luck and focus share
 // twelve points between them and the speed.
 StageTable stage1() {
@@ -36,9 +33,8 @@ StageTable stage1() {
                                    {{is(A::Speed, 5)}, {{1, 4}, {2, 4}}},
                                    {{}, {{1, 4}, minus(12, {A::Speed, A::Luck})}},
                                })}},
-          .rules = race(kFocusLevel, kRight),
-          .popUp = intermediatePopUp(1),
-          .picture = "spr_Int_Lab_01"};
+          .rules = race(kFocusLevel),
+          .popUp = intermediatePopUp(1)};
 }
 
 StageTable stage2() {
@@ -50,23 +46,21 @@ StageTable stage2() {
                                                       {{is(A::Speed, 5)}, {{2, 6}, {3, 6}}},
                                                       {{}, {{2, 6}, {2, 4}}},
                                                   })}},
-      .rules = race(kFocusLevel, kUp),
-      .picture = "spr_Int_Lab_02"};
+      .rules = race(kFocusLevel)};
 }
 
 StageTable stage3() {
-  return {.draws = {4, sharedMazeDraws()}, .rules = race(kFocusLevel, kUp), .picture = kSharedMaze};
+  return {.draws = {4, sharedMazeDraws()}, .rules = race(kFocusLevel)};
 }
 
 StageTable stage4() {
-  return {.draws = {8, sharedMazeDraws()}, .rules = race(kFocusLevel, kUp), .picture = kSharedMaze};
+  return {.draws = {8, sharedMazeDraws()}, .rules = race(kFocusLevel)};
 }
 
 StageTable stage5() {
   return {.draws = {4, {range(A::Speed, 4, 6), range(A::Luck, 2, 6), range(A::Focus, 2, 5)}},
-          .rules = race(kFocusLevel, kUp),
+          .rules = race(kFocusLevel),
           .popUp = intermediatePopUp(5),
-          .picture = kSharedMaze,
           .boxes = {everyBox({{A::Speed, set(3)}, {A::Luck, set(6)}, {A::Focus, set(6)}})}};
 }
 
@@ -77,8 +71,7 @@ StageTable stage6() {
                                                           {{is(A::Speed, 3)}, {{6, 10}, {4, 10}}},
                                                           {{}, {{2, 6}, {1, 5}}},
                                                       })}},
-          .rules = race(kFocusLevel, kUp),
-          .picture = "spr_Int_Lab_06",
+          .rules = race(kFocusLevel),
           .boxes = {everyBox({{A::Speed, set(6)}, {A::Luck, set(4)}, {A::Focus, set(10)}})}};
 }
 
@@ -90,9 +83,8 @@ StageTable stage7() {
                                    {{atMost(A::Speed, 6)}, {{5, 9}, {5, 10}, {1, 5}}},
                                    {{}, {{2, 7}, {3, 7}, {4, 8}}},
                                })}},
-          .rules = race(kAttractionLevel, kRight),
-          .popUp = intermediatePopUp(7),
-          .picture = "spr_Int_Lab_07"};
+          .rules = race(kAttractionLevel),
+          .popUp = intermediatePopUp(7)};
 }
 
 StageTable stage8() {
@@ -103,8 +95,7 @@ StageTable stage8() {
                                    {{atMost(A::Speed, 6)}, {{3, 7}, {4, 9}, {1, 10}}},
                                    {{}, {{2, 5}, {5, 10}, {1, 7}}},
                                })}},
-          .rules = race(kAttractionLevel, kDown),
-          .picture = "spr_Int_Lab_08"};
+          .rules = race(kAttractionLevel)};
 }
 
 StageTable stage9() {
@@ -115,8 +106,7 @@ StageTable stage9() {
                                    {{atMost(A::Speed, 6)}, {{4, 9}, {3, 6}, {3, 9}}},
                                    {{}, {{3, 6}, {4, 8}, {4, 6}}},
                                })}},
-          .rules = race(kAttractionLevel, kDown),
-          .picture = kLastMaze};
+          .rules = race(kAttractionLevel)};
 }
 
 // Luck, not speed, picks the ranges here.
@@ -129,8 +119,7 @@ StageTable stage10() {
                                {{atMost(A::Luck, 6)}, {{3, 7}, {1, 10}}},
                                {{}, {{2, 6}, {3, 7}}},
                            })}},
-      .rules = race(kAttractionLevel, kDown),
-      .picture = kLastMaze,
+      .rules = race(kAttractionLevel),
       .boxes = {everyBox(
           {{A::Speed, addBelow(1, 8)}, {A::Luck, addBelow(1, 8)}, {A::Focus, addBelow(1, 10)}})}};
 }

@@ -83,7 +83,6 @@ void LeagueObject::rulesPass() {
   const StageRules r = rules(fase);
   engine::KindFields board = chegada();
   board.set("complex", r.complex);
-  board.set("dir", r.dir);
   board.set("vencedor", r.vencedor);
   if (r.decide == 1) board.set("decide", 1);
 }
@@ -122,7 +121,7 @@ bool LeagueObject::tutorialFlagClear() const {
 
 void LeagueObject::draw() {
   if (!isStage(fase)) return;
-  const std::string_view picture = mazePicture(fase);
+  const std::string& picture = rt().roomPicture();
   if (!picture.empty()) rt().draw().sprite(picture, 0, 0, rt().roomHeight());
 }
 

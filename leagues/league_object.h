@@ -17,7 +17,7 @@ class Dice;
 // its stage room: its create makes the room one stage of its league (racers'
 // attributes, device settings, race rules) and opens the stage's tutorial
 // pop-up while the tutorial flag is clear; its pager turns the pop-up's pages
-// on a press or Enter; its draw paints the stage's maze picture. A league adds
+// on a press or Enter; its draw paints the room's maze picture. A league adds
 // only its number and its tables, through the hooks below.
 class LeagueObject : public engine::Instance {
  public:
@@ -42,7 +42,6 @@ class LeagueObject : public engine::Instance {
   virtual void writeDevices(int stage) { (void)stage; }
   virtual StageRules rules(int stage) const = 0;
   virtual const PopUp* popUp(int stage) const = 0;  // nullptr: the stage has none
-  virtual std::string_view mazePicture(int stage) const = 0;
   // Leagues that play learning from their first stage set every racer's
   // learning threshold from its drawn intelligence.
   virtual bool setsLearningLimits() const { return false; }

@@ -12,13 +12,6 @@
 
 namespace leagues {
 
-// Where a run-over racer is put down, and where its marker is drawn.
-struct RespawnPoint {
-  int x = 0, y = 0;
-  int heading = 0;  // 1 down, 2 left, 3 up, 4 right
-  int markerX = 0, markerY = 0;
-};
-
 // One row of the elbow table: the entry side, the first exit, and the sense
 // in which the exit turns after each service.
 enum class Turn { Up, Down };  // to the next higher or the next lower exit code
@@ -29,15 +22,15 @@ struct ElbowRow {
 };
 
 // Everything one stage of a league is: its racers' draws, the settings of its
-// devices, its race rules, its pop-up, its maze picture and what its boxes do.
+// devices, its race rules, its pop-up and what its boxes do. The maze file
+// holds the rest: racers, start heading, respawn point, elbows' ways in and
+// picture.
 struct StageTable {
   StageDraws draws = {};
-  std::optional<RespawnPoint> respawn = {};  // written on every road crossing
-  std::vector<ElbowRow> elbows = {};         // row k for elbow number k, from 1
-  int teleportHeading = 0;                   // 0: the stage writes none
+  std::vector<ElbowRow> elbows = {};  // row k for elbow number k, from 1
+  int teleportHeading = 0;            // 0: the stage writes none
   StageRules rules = {};
   const PopUp* popUp = nullptr;
-  std::string_view picture = {};
   // Numbered rows for boxes 1 to n, or one row for every box; the boxes read
   // them, the league object writes nothing to them.
   std::vector<devices::BoxRow> boxes = {};

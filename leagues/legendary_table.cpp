@@ -23,6 +23,7 @@ constexpr int kLevel = kIntelligenceLevel;
 Step fourColumns(std::initializer_list<TierRow> rows) {
   return tierTable({A::Luck, A::Focus, A::Attraction, A::Caution}, rows);
 }
+
 Step fiveColumns(std::initializer_list<TierRow> rows) {
   return tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence}, rows);
 }
@@ -36,11 +37,9 @@ StageTable stage1() {
                          {{is(A::Speed, 9)}, {{5, 7}, {6, 8}, {4, 10}, {3, 5}}},
                      }),
                      range(A::Intelligence, 1, 5)}},
-          .respawn = respawnAt(68, 1145, kRight),
           .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kDown, Turn::Up}},
           .teleportHeading = kDown,
-          .rules = race(kLevel, kRight).pool(25),
-          .picture = "spr_Leg_Lab_01"};
+          .rules = race(kLevel).pool(25)};
 }
 
 StageTable stage2() {
@@ -53,10 +52,8 @@ StageTable stage2() {
                          {{is(A::Speed, 8)}, {{4, 5}, {4, 5}, {1, 10}, {6, 8}}},
                      }),
                      range(A::Intelligence, 1, 5)}},
-          .respawn = respawnAt(249, 708, kLeft),
           .teleportHeading = kDown,
-          .rules = race(kLevel, kRight).pool(20),
-          .picture = "spr_Leg_Lab_02",
+          .rules = race(kLevel).pool(20),
           .boxes = {box(1, {{A::Speed, addBelow(1, 9)}}),
                     box(2, {{A::Speed, subAbove(1, 1)}, {A::Luck, addBelow(2, 9, 10)}}),
                     box(3, {{A::Luck, addBelow(1, 10)}}), box(4, {{A::Luck, subAbove(1, 1)}}),
@@ -71,12 +68,10 @@ StageTable stage3() {
                     {range(A::Speed, 5, 8), fixed(A::Luck, 10), range(A::Focus, 5, 10),
                      range(A::Attraction, 1, 10), range(A::Caution, 5, 10),
                      range(A::Intelligence, 1, 5)}},
-          .respawn = respawnAt(509, 108, kDown),
           .elbows = {{kUp, kLeft, Turn::Down}},
           .teleportHeading = kLeft,
-          .rules = race(kLevel, kDown).lastArrivalWins().pool(43),
-          .popUp = legendaryPopUp(3),
-          .picture = "spr_Leg_Lab_03"};
+          .rules = race(kLevel).lastArrivalWins().pool(43),
+          .popUp = legendaryPopUp(3)};
 }
 
 StageTable stage4() {
@@ -87,11 +82,9 @@ StageTable stage4() {
                          {{is(A::Speed, 7)}, {{5, 7}, {3, 7}, {4, 9}, {5, 7}, {2, 4}}},
                          {{is(A::Speed, 8)}, {{4, 7}, {1, 5}, {5, 10}, {5, 6}, {1, 5}}},
                      })}},
-          .respawn = respawnAt(456, 1610, kUp),
           .elbows = {{kDown, kLeft, Turn::Up}, {kDown, kRight, Turn::Up}},
           .teleportHeading = kDown,
-          .rules = race(kLevel, kUp).pool(30),
-          .picture = "spr_Leg_Lab_04"};
+          .rules = race(kLevel).pool(30)};
 }
 
 StageTable stage5() {
@@ -102,11 +95,9 @@ StageTable stage5() {
                          {{is(A::Speed, 6)}, {{6, 7}, {5, 8}, {4, 10}, {5, 8}, {1, 5}}},
                          {{is(A::Speed, 7)}, {{5, 7}, {3, 6}, {5, 10}, {5, 7}, {2, 4}}},
                      })}},
-          .respawn = respawnAt(1052, 257, kLeft),
           .elbows = {{kUp, kRight, Turn::Up}},
           .teleportHeading = kRight,
-          .rules = race(kLevel, kDown).pool(25),
-          .picture = "spr_Leg_Lab_05"};
+          .rules = race(kLevel).pool(25)};
 }
 
 StageTable stage6() {
@@ -118,11 +109,9 @@ StageTable stage6() {
                          {{is(A::Speed, 8)}, {{5, 6}, {6, 7}, {5, 10}, {5, 6}}},
                      }),
                      range(A::Intelligence, 1, 5)}},
-          .respawn = respawnAt(532, 952, kRight),
           .elbows = {{kDown, kUp, Turn::Up}},
           .teleportHeading = kLeft,
-          .rules = race(kLevel, kUp).pool(25),
-          .picture = "spr_Leg_Lab_06"};
+          .rules = race(kLevel).pool(25)};
 }
 
 // Luck is fixed by the speed; no teleport, so the stage writes no exit heading.
@@ -134,11 +123,9 @@ StageTable stage7() {
                          {{is(A::Speed, 6)}, {{5, 5}, {4, 7}, {4, 9}, {5, 10}}},
                      }),
                      range(A::Intelligence, 4, 5)}},
-          .respawn = respawnAt(739, 331, kLeft),
           .elbows = {{kUp, kDown, Turn::Down}, {kUp, kLeft, Turn::Down}},
-          .rules = race(kLevel, kLeft).lastArrivalWins().pool(25),
-          .popUp = legendaryPopUp(7),
-          .picture = "spr_Leg_Lab_07"};
+          .rules = race(kLevel).lastArrivalWins().pool(25),
+          .popUp = legendaryPopUp(7)};
 }
 
 StageTable stage8() {
@@ -149,12 +136,10 @@ StageTable stage8() {
                          {{is(A::Speed, 6)}, {{6, 8}, {6, 8}, {3, 10}, {6, 8}, {2, 4}}},
                          {{is(A::Speed, 7)}, {{5, 7}, {7, 8}, {5, 10}, {6, 6}, {2, 5}}},
                      })}},
-          .respawn = respawnAt(109, 418, kRight),
           .elbows = {{kUp, kRight, Turn::Up}, {kDown, kRight, Turn::Down}},
           .teleportHeading = kUp,
-          .rules = race(kLevel, kRight).pool(30),
+          .rules = race(kLevel).pool(30),
           .popUp = legendaryPopUp(8),
-          .picture = "spr_Leg_Lab_08",
           .boxes = {box(1, {{A::Luck, addBelow(1, 10)}, {A::Focus, subAbove(1, 1)}}),
                     box(2, {{A::Luck, addBelow(2, 9, 10)}, {A::Focus, subAbove(2, 2, 1)}}),
                     box(3, {{A::Caution, addBelow(1, 10)}, {A::Intelligence, addBelow(1, 5)}}),
@@ -170,11 +155,9 @@ StageTable stage9() {
                          {{is(A::Speed, 6)}, {{6, 8}, {3, 4}, {4, 10}, {5, 7}, {2, 4}}},
                          {{is(A::Speed, 7)}, {{4, 5}, {2, 3}, {5, 10}, {3, 4}, {2, 5}}},
                      })}},
-          .respawn = respawnAt(630, 545, kRight),
           .elbows = {{kLeft, kUp, Turn::Up}, {kLeft, kDown, Turn::Down}, {kLeft, kRight, Turn::Up}},
           .teleportHeading = kRight,
-          .rules = race(kLevel, kUp).pool(27),
-          .picture = "spr_Leg_Lab_09",
+          .rules = race(kLevel).pool(27),
           .boxes = {box(1, {{A::Speed, addBelow(1, 9)}, {A::Luck, addBelow(2, 9, 10)}}),
                     box(2, {{A::Speed, addBelow(2, 8, 9)},
                             {A::Luck, subAbove(1, 1)},
@@ -192,15 +175,13 @@ StageTable stage10() {
                          {{is(A::Speed, 8)}, {{6, 6}, {7, 7}, {4, 10}, {4, 6}, {3, 4}}},
                          {{is(A::Speed, 9)}, {{5, 5}, {8, 8}, {5, 10}, {5, 6}, {2, 4}}},
                      })}},
-          .respawn = respawnAt(69, 610, kRight),
           .elbows = {{kDown, kRight, Turn::Up},
                      {kDown, kLeft, Turn::Down},
                      {kDown, kLeft, Turn::Down},
                      {kDown, kRight, Turn::Up}},
           .teleportHeading = kUp,
-          .rules = race(kLevel, kUp).pool(25),
-          .popUp = legendaryPopUp(10),
-          .picture = "spr_Leg_Lab_10"};
+          .rules = race(kLevel).pool(25),
+          .popUp = legendaryPopUp(10)};
 }
 
 }  // namespace

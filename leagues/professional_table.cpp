@@ -12,9 +12,7 @@ using namespace devices::ops;
 
 // Every stage plays speed, luck, focus, attraction and caution.
 
-// Stages 2 and 3 share their maze and respawn point; their elbows turn
-// differently.
-constexpr RespawnPoint kMaze23Respawn = respawnAt(332, 1487, kUp);
+// Stages 2 and 3 share their maze; their elbows turn differently.
 
 // Stages 6 and 7 share their maze and draws; luck and caution both follow
 // speed, so both are drawn before focus and attraction.
@@ -28,7 +26,6 @@ StageDraws maze67Draws() {
                      }),
            range(A::Focus, 5, 10), range(A::Attraction, 5, 10)}};
 }
-constexpr RespawnPoint kMaze67Respawn = respawnAt(86, 694, kRight);
 
 // Stages 8 and 9 share their maze, draws, devices and boxes.
 StageDraws maze89Draws() {
@@ -41,7 +38,7 @@ StageDraws maze89Draws() {
                                             {{is(A::Speed, 8)}, {{5, 7}, {6, 10}, {5, 10}, {5, 7}}},
                                         })}};
 }
-constexpr RespawnPoint kMaze89Respawn = respawnAt(720, 706, kUp);
+
 std::vector<devices::BoxRow> maze89Boxes() {
   return {box(1, {{A::Focus, subAbove(2, 2, 1)}, {A::Caution, subAbove(2, 2, 1)}}),
           box(2, {{A::Luck, addBelow(4, 7, 10)}})};
@@ -51,31 +48,25 @@ StageTable stage1() {
   return {.draws = {4,
                     {rotation(A::Speed, {5, 6, 7, 8}), fixed(A::Luck, 0), range(A::Focus, 1, 4),
                      range(A::Attraction, 7, 10), range(A::Caution, 8, 10)}},
-          .respawn = respawnAt(580, 1107, kUp),
           .elbows = {{kDown, kLeft, Turn::Down}},
-          .rules = race(kCautionLevel, kUp),
-          .popUp = professionalPopUp(1),
-          .picture = "spr_Pro_Lab_01"};
+          .rules = race(kCautionLevel),
+          .popUp = professionalPopUp(1)};
 }
 
 StageTable stage2() {
   return {.draws = {4,
                     {range(A::Speed, 4, 7), range(A::Luck, 2, 6), range(A::Focus, 5, 8),
                      range(A::Attraction, 1, 9), range(A::Caution, 1, 4)}},
-          .respawn = kMaze23Respawn,
           .elbows = {{kDown, kLeft, Turn::Down}},
-          .rules = race(kCautionLevel, kUp),
-          .picture = "spr_Pro_Lab_02_03"};
+          .rules = race(kCautionLevel)};
 }
 
 StageTable stage3() {
   return {.draws = {8,
                     {range(A::Speed, 4, 8), range(A::Luck, 2, 6), range(A::Focus, 3, 8),
                      range(A::Attraction, 1, 10), range(A::Caution, 1, 5)}},
-          .respawn = kMaze23Respawn,
           .elbows = {{kDown, kRight, Turn::Up}},
-          .rules = race(kCautionLevel, kUp).lastArrivalWins(),
-          .picture = "spr_Pro_Lab_02_03"};
+          .rules = race(kCautionLevel).lastArrivalWins()};
 }
 
 StageTable stage4() {
@@ -87,10 +78,8 @@ StageTable stage4() {
                                    {{}, {{6, 10}}},
                                }),
                      range(A::Focus, 6, 10), range(A::Attraction, 5, 10), range(A::Caution, 1, 4)}},
-          .respawn = respawnAt(76, 1203, kRight),
           .elbows = {{kDown, kRight, Turn::Up}},
-          .rules = race(kCautionLevel, kUp),
-          .picture = "spr_Pro_Lab_04"};
+          .rules = race(kCautionLevel)};
 }
 
 StageTable stage5() {
@@ -102,47 +91,36 @@ StageTable stage5() {
                                    {{atLeast(A::Attraction, 6)}, {{1, 3}}},
                                    {{}, {{2, 4}}},
                                })}},
-          .respawn = respawnAt(646, 145, kDown),
           .elbows = {{kLeft, kDown, Turn::Up}},
-          .rules = race(kCautionLevel, kRight),
-          .picture = "spr_Pro_Lab_05",
+          .rules = race(kCautionLevel),
           .boxes = {box(1, {{A::Speed, subAbove(1, 1)}, {A::Caution, addBelow(1, 10)}}),
                     box(2, {{A::Speed, addBelow(2, 8, 9)}, {A::Caution, addBelow(2, 9, 10)}})}};
 }
 
 StageTable stage6() {
-  return {.draws = maze67Draws(),
-          .respawn = kMaze67Respawn,
-          .elbows = {{kLeft, kDown, Turn::Down}},
-          .rules = race(kCautionLevel, kUp),
-          .picture = "spr_Pro_Lab_06_07"};
+  return {
+      .draws = maze67Draws(), .elbows = {{kLeft, kDown, Turn::Down}}, .rules = race(kCautionLevel)};
 }
 
 StageTable stage7() {
   return {.draws = maze67Draws(),
-          .respawn = kMaze67Respawn,
           .elbows = {{kLeft, kDown, Turn::Down}},
-          .rules = race(kCautionLevel, kUp).pool(15),
-          .picture = "spr_Pro_Lab_06_07"};
+          .rules = race(kCautionLevel).pool(15)};
 }
 
 StageTable stage8() {
   return {.draws = maze89Draws(),
-          .respawn = kMaze89Respawn,
           .elbows = {{kDown, kLeft, Turn::Down}},
-          .rules = race(kCautionLevel, kUp),
+          .rules = race(kCautionLevel),
           .popUp = professionalPopUp(8),
-          .picture = "spr_Pro_Lab_08_09",
           .boxes = maze89Boxes()};
 }
 
 StageTable stage9() {
   return {.draws = maze89Draws(),
-          .respawn = kMaze89Respawn,
           .elbows = {{kDown, kLeft, Turn::Down}},
-          .rules = race(kCautionLevel, kUp).lastArrivalWins(),
+          .rules = race(kCautionLevel).lastArrivalWins(),
           .popUp = professionalPopUp(9),
-          .picture = "spr_Pro_Lab_08_09",
           .boxes = maze89Boxes()};
 }
 
@@ -155,12 +133,10 @@ StageTable stage10() {
                                    {{is(A::Speed, 6)}, {{4, 7}, {4, 10}, {3, 8}, {5, 8}}},
                                    {{is(A::Speed, 7)}, {{4, 6}, {3, 10}, {5, 10}, {4, 8}}},
                                })}},
-          .respawn = respawnAt(491, 591, kRight),
           .elbows = {{kDown, kUp, Turn::Down}},
           .teleportHeading = kRight,
-          .rules = race(kCautionLevel, kDown).pool(15),
+          .rules = race(kCautionLevel).pool(15),
           .popUp = professionalPopUp(10),
-          .picture = "spr_Pro_Lab_10",
           .boxes = {box(1, {{A::Speed, addBelow(2, 8, 9)},
                             {A::Focus, subAbove(2, 2, 1)},
                             {A::Attraction, addBelow(3, 8, 10)}}),

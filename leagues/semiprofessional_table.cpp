@@ -24,8 +24,6 @@ StageDraws sharedMazeDraws() {
                      }),
            range(A::Focus, 5, 10), range(A::Attraction, 1, 10)}};
 }
-constexpr RespawnPoint kSharedMazeRespawn = respawnAt(72, 480, kRight);
-constexpr const char* kSharedMaze = "spr_Semi_Lab_02_03_04";
 
 StageTable stage1() {
   return {.draws = {kRacers,
@@ -35,34 +33,25 @@ StageTable stage1() {
                                    {{atLeast(A::Luck, 5)}, {{4, 8}, {2, 6}, {1, 3}}},
                                    {{}, {{4, 8}, {5, 7}, {3, 7}}},
                                })}},
-          .respawn = respawnAt(80, 202, kRight),
-          .rules = race(kCautionLevel, kRight),
-          .popUp = semiprofessionalPopUp(1),
-          .picture = "spr_Semi_Lab_01"};
+          .rules = race(kCautionLevel),
+          .popUp = semiprofessionalPopUp(1)};
 }
 
 StageTable stage2() {
-  return {.draws = sharedMazeDraws(),
-          .respawn = kSharedMazeRespawn,
-          .rules = race(kCautionLevel, kRight),
-          .popUp = semiprofessionalPopUp(2),
-          .picture = kSharedMaze};
+  return {
+      .draws = sharedMazeDraws(), .rules = race(kCautionLevel), .popUp = semiprofessionalPopUp(2)};
 }
 
 StageTable stage3() {
   return {.draws = sharedMazeDraws(),
-          .respawn = kSharedMazeRespawn,
-          .rules = race(kCautionLevel, kRight).lastArrivalWins(),
-          .popUp = semiprofessionalPopUp(3),
-          .picture = kSharedMaze};
+          .rules = race(kCautionLevel).lastArrivalWins(),
+          .popUp = semiprofessionalPopUp(3)};
 }
 
 StageTable stage4() {
   return {.draws = sharedMazeDraws(),
-          .respawn = kSharedMazeRespawn,
-          .rules = race(kCautionLevel, kRight).pool(20),
-          .popUp = semiprofessionalPopUp(4),
-          .picture = kSharedMaze};
+          .rules = race(kCautionLevel).pool(20),
+          .popUp = semiprofessionalPopUp(4)};
 }
 
 StageTable stage5() {
@@ -73,9 +62,7 @@ StageTable stage5() {
                                    {{atLeast(A::Luck, 4)}, {{2, 5}, {1, 9}, {1, 3}}},
                                    {{}, {{3, 8}, {1, 9}, {5, 10}}},
                                })}},
-          .respawn = respawnAt(67, 209, kDown),
-          .rules = race(kCautionLevel, kRight),
-          .picture = "spr_Semi_Lab_05",
+          .rules = race(kCautionLevel),
           .boxes = {everyBox({{A::Speed, subAbove(1, 1)}, {A::Luck, addBelow(1, 10)}})}};
 }
 
@@ -93,9 +80,7 @@ StageTable stage6() {
                                    {{atLeast(A::Focus, 6)}, {{5, 8}}},
                                    {{}, {{1, 4}}},
                                })}},
-          .respawn = respawnAt(582, 519, kRight),
-          .rules = race(kCautionLevel, kRight),
-          .picture = "spr_Semi_Lab_06",
+          .rules = race(kCautionLevel),
           .boxes = {everyBox({{A::Speed, sub(3)}})}};
 }
 
@@ -103,10 +88,8 @@ StageTable stage7() {
   return {.draws = {kRacers,
                     {range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 5, 10),
                      range(A::Attraction, 1, 9), range(A::Caution, 1, 6)}},
-          .respawn = respawnAt(61, 655, kRight),
-          .rules = race(kCautionLevel, kLeft).lastArrivalWins().pool(35),
-          .popUp = semiprofessionalPopUp(7),
-          .picture = "spr_Ave_Lab_09_Semi_Lab_07"};
+          .rules = race(kCautionLevel).lastArrivalWins().pool(35),
+          .popUp = semiprofessionalPopUp(7)};
 }
 
 StageTable stage8() {
@@ -117,9 +100,7 @@ StageTable stage8() {
                                    {{atLeast(A::Luck, 5)}, {{5, 10}, {7, 10}, {6, 10}}},
                                    {{}, {{5, 10}, {3, 5}, {1, 3}}},
                                })}},
-          .respawn = respawnAt(675, 136, kDown),
-          .rules = race(kCautionLevel, kDown),
-          .picture = "spr_Semi_Lab_08"};
+          .rules = race(kCautionLevel)};
 }
 
 StageTable stage9() {
@@ -130,9 +111,7 @@ StageTable stage9() {
                                    {{atLeast(A::Luck, 6)}, {{1, 5}, {6, 10}, {3, 7}}},
                                    {{}, {{7, 10}, {1, 4}, {6, 10}}},
                                })}},
-          .respawn = respawnAt(72, 450, kRight),
-          .rules = race(kCautionLevel, kRight),
-          .picture = "spr_Semi_Lab_09",
+          .rules = race(kCautionLevel),
           .boxes = {everyBox({{A::Speed, subAbove(3, 3, 1)}, {A::Caution, addBelow(1, 10)}})}};
 }
 
@@ -144,9 +123,7 @@ StageTable stage10() {
                                    {{atLeast(A::Speed, 7)}, {{3, 6}, {1, 9}, {4, 6}}},
                                    {{}, {{6, 10}, {1, 5}, {5, 10}}},
                                })}},
-          .respawn = respawnAt(696, 114, kDown),
-          .rules = race(kCautionLevel, kDown),
-          .picture = "spr_Semi_Lab_10"};
+          .rules = race(kCautionLevel)};
 }
 
 }  // namespace

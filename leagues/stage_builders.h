@@ -10,16 +10,9 @@
 
 namespace leagues {
 
-// Builders that let a league table read row by row: a stage's respawn point,
-// its tiered draws and its box rows. Its race rules are built by `race`
+// Builders that let a league table read row by row: a stage's tiered draws
+// and its box rows. Its race rules are built by `race`
 // (stage_rules.h).
-
-// A respawn point whose marker stands 6 pixels left of and above it, as most
-// stages draw it.
-inline constexpr int kMarkerOffset = 6;
-constexpr RespawnPoint respawnAt(int x, int y, int heading) {
-  return {x, y, heading, x - kMarkerOffset, y - kMarkerOffset};
-}
 
 // One cell of a tier table: a range lo..hi (a fixed value where lo is hi,
 // which takes no draw), or with `minus` a value derived from earlier ones.

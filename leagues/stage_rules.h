@@ -17,10 +17,10 @@ inline constexpr int kLuckLevel = 1, kFocusLevel = 2, kAttractionLevel = 3, kCau
 // The winning places: the first arrival, or the eighth and last.
 inline constexpr int kFirstArrival = 1, kLastArrival = 8;
 
-// The race rules that a stage writes on the race controller.
+// The race rules that a stage writes on the race controller. The start
+// heading is the maze's: the room compiler writes it.
 struct StageRules {
   int complex = kLuckLevel;  // attribute level 1 to 5
-  int dir = 0;               // start heading, 1 down, 2 left, 3 up, 4 right
   int vencedor = kFirstArrival;
   int decide = 0;  // 1 in a stage with a points pool
   int decidePoints = 0;
@@ -39,10 +39,10 @@ struct StageRules {
   }
 };
 
-// A race at the attribute level, starting towards `start`, won by the first
-// arrival, without a points pool.
-constexpr StageRules race(int level, int start) {
-  return {.complex = level, .dir = start};
+// A race at the attribute level, won by the first arrival, without a points
+// pool.
+constexpr StageRules race(int level) {
+  return {.complex = level};
 }
 
 }  // namespace leagues

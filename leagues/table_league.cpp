@@ -18,24 +18,15 @@ void TableLeague::drawRacers(int stage, Dice& dice) {
   if (s->draws.distinct && drawnAlike(draws)) rt().restartRoom();
 }
 
-// In the order the devices are written: respawn point, elbow rows, teleport
-// heading.
+// The respawn point is the maze's (the room compiler writes it on the
+// crossings); the league writes the elbow rows, then the teleport heading.
 void TableLeague::writeDevices(int stage) {
   const StageTable* s = table().stage(stage);
   if (!s) return;
-  if (s->respawn) writeRespawnPoint(*s->respawn);
   writeElbowRows(s->elbows);
   if (s->teleportHeading != 0) {
     engine::write(rt(), racers::kTeleportHeading, s->teleportHeading);
   }
-}
-
-void TableLeague::writeRespawnPoint(const RespawnPoint& p) const {
-  engine::write(rt(), racers::kRespawnX, p.x);
-  engine::write(rt(), racers::kRespawnY, p.y);
-  engine::write(rt(), racers::kRespawnHeading, p.heading);
-  engine::write(rt(), racers::kRespawnMarkerX, p.markerX);
-  engine::write(rt(), racers::kRespawnMarkerY, p.markerY);
 }
 
 // The whole table goes to every elbow; each reads the row of its own number.
@@ -58,11 +49,6 @@ StageRules TableLeague::rules(int stage) const {
 const PopUp* TableLeague::popUp(int stage) const {
   const StageTable* s = table().stage(stage);
   return s ? s->popUp : nullptr;
-}
-
-std::string_view TableLeague::mazePicture(int stage) const {
-  const StageTable* s = table().stage(stage);
-  return s ? s->picture : std::string_view{};
 }
 
 }  // namespace leagues

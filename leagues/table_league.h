@@ -19,12 +19,10 @@ class TableLeague : public LeagueObject {
   void writeDevices(int stage) override;
   StageRules rules(int stage) const override;
   const PopUp* popUp(int stage) const override;
-  std::string_view mazePicture(int stage) const override;
   bool setsLearningLimits() const override { return table().limitPass; }
   bool hasPopUps() const override { return table().hasPopUps(); }
 
  private:
-  void writeRespawnPoint(const RespawnPoint& p) const;
   void writeElbowRows(const std::vector<ElbowRow>& rows) const;
 
   const LeagueTable& table_;

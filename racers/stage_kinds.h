@@ -16,6 +16,7 @@ namespace racers {
 inline constexpr engine::KindName kChegada{"obj_Chegada"};
 inline constexpr engine::NamedField kRaceStart{kChegada, "start"};         // 1 once racing
 inline constexpr engine::NamedField kAttributeLevel{kChegada, "complex"};  // the stage's, 1 to 5
+inline constexpr engine::NamedField kStartHeading{kChegada, "dir"};  // the maze's, racers start by
 
 // The camera square and the joystick (race/obj_god.h, race/obj_joy.h).
 inline constexpr engine::KindName kGOD{"obj_GOD"};

@@ -41,8 +41,9 @@ class Builder {
     room_.height = geometry::roomHeight(m_);
     room_.follow = m_.follow;
     room_.background = kHedge;
+    room_.picture = m_.picture;
     racers();
-    at(racers::kChegada.name, *find(m_, CellType::Finish));
+    race();
     for (const Rect& w : walls(m_)) box(racers::ObjWall::kKind, w);
     eachCell([&](CellRef c) { cellTriggers(c); });
     eachLink([&](CellRef c, int h) { linkCells(c, h); });
@@ -84,6 +85,13 @@ class Builder {
                                r.top,
                                {{"xscale", num(r.width() / geometry::kLogicSprite)},
                                 {"yscale", num(r.height() / geometry::kLogicSprite)}}});
+  }
+
+  // The race controller on the finish; the start heading is the maze's alone.
+  void race() {
+    InstanceSpec& c = at(racers::kChegada.name, *find(m_, CellType::Finish));
+    if (m_.startHeading != 0)
+      c.settings[racers::kStartHeading.name] = std::to_string(m_.startHeading);
   }
 
   void racers() {
@@ -225,12 +233,18 @@ class Builder {
     }
   }
 
-  // The respawn point of the maze, which the league object may move.
+  // The respawn point of the maze and its marker, by default 6 pixels left of
+  // and above it.
   void crossing(CellRef at) {
+    constexpr double kMarkerOffset = 6;
     InstanceSpec& p = this->at(racers::kPista.name, at);
     auto [x, y] = *m_.respawnPoint;
-    p.settings[racers::kRespawnX.name] = p.settings[racers::kRespawnMarkerX.name] = num(x);
-    p.settings[racers::kRespawnY.name] = p.settings[racers::kRespawnMarkerY.name] = num(y);
+    auto [markerX, markerY] =
+        m_.respawnMarker.value_or(std::pair{x - kMarkerOffset, y - kMarkerOffset});
+    p.settings[racers::kRespawnX.name] = num(x);
+    p.settings[racers::kRespawnY.name] = num(y);
+    p.settings[racers::kRespawnMarkerX.name] = num(markerX);
+    p.settings[racers::kRespawnMarkerY.name] = num(markerY);
     p.settings[racers::kRespawnHeading.name] = std::to_string(m_.respawnHeading);
   }
 

@@ -83,6 +83,9 @@ struct Maze {
   // The respawn point in room pixels as the file gives it; without one, the
   // centre of the `r` cell.
   std::optional<std::pair<double, double>> respawnPoint;
+  // Where the crossings draw the respawn marker; without one, 6 pixels left
+  // of and above the point.
+  std::optional<std::pair<double, double>> respawnMarker;
   int respawnLine = 0;
   int originX = 0, originY = 0;  // the grid's offset in room pixels
   int cols = 0, rows = 0;

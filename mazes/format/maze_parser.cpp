@@ -166,10 +166,13 @@ void parseHeader(Maze& m, const Line& line) {
            "an origin lies from " + std::to_string(geometry::kLowestOrigin) + " to " +
                std::to_string(geometry::kHighestOrigin) + " pixels on each axis");
   } else if (key == "respawn") {
-    if (w.size() != 2 && w.size() != 4)
-      fail(m.source, line.number, "\"respawn\" takes a heading and, optionally, its point X Y");
+    const bool marked = w.size() == 7 && w[4] == "marker";
+    if (w.size() != 2 && w.size() != 4 && !marked)
+      fail(m.source, line.number,
+           "\"respawn\" takes a heading and, optionally, its point X Y and \"marker X Y\"");
     m.respawnHeading = heading(m.source, line.number, w[1]);
-    if (w.size() == 4) m.respawnPoint = std::pair<double, double>(whole(2), whole(3));
+    if (w.size() >= 4) m.respawnPoint = std::pair<double, double>(whole(2), whole(3));
+    if (marked) m.respawnMarker = std::pair<double, double>(whole(5), whole(6));
     m.respawnLine = line.number;
   } else if (key == "elbow") {
     want(3, 3);

@@ -15,6 +15,7 @@
 #include "leagues/league_tables.h"
 #include "tests/leagues/league_world.h"
 #include "tests/leagues/page_fit.h"
+#include "tests/leagues/stage_facts.h"
 #include "tests/support/field_of.h"
 #include "tests/support/panel_fit.h"
 
@@ -25,57 +26,40 @@ using engine::Key;
 
 constexpr const char* kChegada = "obj_Chegada";
 
-struct Respawn {
-  int x, y, heading;
-};
-
+// The racer count, start heading and respawn point are the maze's
+// (stageMaze); the rest is restated here.
 struct StageRow {
   const char* name;
   StageOf stage;
-  int racers, complex, dir, vencedor, pages;
-  std::optional<Respawn> respawn;
+  int complex, vencedor, pages;
 };
 void PrintTo(const StageRow& r, std::ostream* os) {
   *os << r.name;
 }
 
-constexpr int kDown = 1, kLeft = 2, kUp = 3, kRight = 4;
-
 const StageRow kRows[] = {
-    {"Int_01", {2, 1}, 4, 2, kRight, 1, 4, {}},
-    {"Int_02", {2, 2}, 8, 2, kUp, 1, 0, {}},
-    {"Int_03", {2, 3}, 4, 2, kUp, 1, 0, {}},
-    {"Int_04", {2, 4}, 8, 2, kUp, 1, 0, {}},
-    {"Int_05", {2, 5}, 4, 2, kUp, 1, 3, {}},
-    {"Int_06", {2, 6}, 4, 2, kUp, 1, 0, {}},
-    {"Int_07", {2, 7}, 4, 3, kRight, 1, 5, {}},
-    {"Int_08", {2, 8}, 8, 3, kDown, 1, 0, {}},
-    {"Int_09", {2, 9}, 8, 3, kDown, 1, 0, {}},
-    {"Int_10", {2, 10}, 8, 3, kDown, 1, 0, {}},
-    {"Ave_01", {3, 1}, 8, 3, kDown, 1, 0, {}},
-    {"Ave_02", {3, 2}, 4, 3, kUp, 1, 0, {}},
-    {"Ave_03", {3, 3}, 8, 3, kUp, 1, 0, {}},
-    {"Ave_04", {3, 4}, 8, 3, kRight, 1, 0, {}},
-    {"Ave_05", {3, 5}, 4, 3, kRight, 1, 0, {}},
-    {"Ave_06", {3, 6}, 4, 4, kLeft, 1, 3, Respawn{1074, 161, kLeft}},
-    {"Ave_07", {3, 7}, 4, 4, kUp, 1, 0, Respawn{131, 1263, kRight}},
-    {"Ave_08", {3, 8}, 4, 4, kUp, 1, 0, Respawn{141, 1375, kUp}},
-    {"Ave_09", {3, 9}, 8, 4, kLeft, 8, 3, Respawn{61, 655, kRight}},
-    {"Ave_10", {3, 10}, 8, 4, kUp, 1, 2, Respawn{309, 1444, kUp}},
+    {"Int_01", {2, 1}, 2, 1, 4},  {"Int_02", {2, 2}, 2, 1, 0},  {"Int_03", {2, 3}, 2, 1, 0},
+    {"Int_04", {2, 4}, 2, 1, 0},  {"Int_05", {2, 5}, 2, 1, 3},  {"Int_06", {2, 6}, 2, 1, 0},
+    {"Int_07", {2, 7}, 3, 1, 5},  {"Int_08", {2, 8}, 3, 1, 0},  {"Int_09", {2, 9}, 3, 1, 0},
+    {"Int_10", {2, 10}, 3, 1, 0}, {"Ave_01", {3, 1}, 3, 1, 0},  {"Ave_02", {3, 2}, 3, 1, 0},
+    {"Ave_03", {3, 3}, 3, 1, 0},  {"Ave_04", {3, 4}, 3, 1, 0},  {"Ave_05", {3, 5}, 3, 1, 0},
+    {"Ave_06", {3, 6}, 4, 1, 3},  {"Ave_07", {3, 7}, 4, 1, 0},  {"Ave_08", {3, 8}, 4, 1, 0},
+    {"Ave_09", {3, 9}, 4, 8, 3},  {"Ave_10", {3, 10}, 4, 1, 2},
 };
 
 class IntAveStage : public ::testing::TestWithParam<StageRow> {};
 
 TEST_P(IntAveStage, WritesItsRulesDevicesAndDefaults) {
   const StageRow& r = GetParam();
+  const mazes::Maze maze = stageMaze(r.stage.league, r.stage.stage);
   LeagueWorld w(r.stage, {{"msgs", 1}});
   EXPECT_EQ(w.get(kChegada, "choice"), r.stage.league);
   EXPECT_EQ(w.get(kChegada, "complex"), r.complex);
-  EXPECT_EQ(w.get(kChegada, "dir"), r.dir);
+  EXPECT_EQ(w.get(kChegada, "dir"), maze.startHeading);
   EXPECT_EQ(w.get(kChegada, "vencedor"), r.vencedor);
   EXPECT_EQ(w.get(kChegada, "decide"), 0) << "no points pool in these leagues";
   EXPECT_EQ(w.get(kChegada, "decidePoints"), 0);
-  EXPECT_EQ(w.get(kChegada, "cont"), r.racers);
+  EXPECT_EQ(w.get(kChegada, "cont"), maze.racers);
   EXPECT_EQ(w.league().fase, r.stage.stage);
   EXPECT_EQ(w.league().popUpState().limite, r.pages);
   EXPECT_EQ(w.league().popUpState().post, 0) << "the flag is set: no pop-up";
@@ -83,7 +67,7 @@ TEST_P(IntAveStage, WritesItsRulesDevicesAndDefaults) {
 
   // Attraction plays from level 3, caution from 4; intelligence and the
   // learning threshold never leave their defaults here.
-  for (int k = 1; k <= r.racers; ++k) {
+  for (int k = 1; k <= maze.racers; ++k) {
     const std::string racer(common::colour(k).object);
     EXPECT_GT(w.get(racer, "manSpeed"), 0) << racer;
     if (r.complex < 3) {
@@ -95,22 +79,23 @@ TEST_P(IntAveStage, WritesItsRulesDevicesAndDefaults) {
     EXPECT_EQ(w.get(racer, "manInt"), 0) << racer;
     EXPECT_EQ(w.get(racer, "limit"), 0) << racer;
   }
-  for (int k = r.racers + 1; k <= 8; ++k)
+  for (int k = maze.racers + 1; k <= 8; ++k)
     EXPECT_EQ(w.rt().first(std::string(common::colour(k).object)), nullptr);
 
   int crossings = 0;
   for (engine::Instance* i : w.rt().instances()) {
     if (i->kind().name != "obj_Pista") continue;
     ++crossings;
-    ASSERT_TRUE(r.respawn) << "a crossing in a stage without a respawn point";
+    ASSERT_TRUE(maze.respawnPoint) << "a crossing in a stage without a respawn point";
+    const auto [x, y] = *maze.respawnPoint;
     auto field = [&](const char* name) { return testsupport::fieldOf(*i, name); };
-    EXPECT_EQ(field("x_reborn"), r.respawn->x);
-    EXPECT_EQ(field("y_reborn"), r.respawn->y);
-    EXPECT_EQ(field("pos_reborn"), r.respawn->heading);
-    EXPECT_EQ(field("x_H"), r.respawn->x - 6);
-    EXPECT_EQ(field("y_H"), r.respawn->y - 6);
+    EXPECT_EQ(field("x_reborn"), x);
+    EXPECT_EQ(field("y_reborn"), y);
+    EXPECT_EQ(field("pos_reborn"), maze.respawnHeading);
+    EXPECT_EQ(field("x_H"), x - 6);
+    EXPECT_EQ(field("y_H"), y - 6);
   }
-  EXPECT_EQ(crossings > 0, r.respawn.has_value());
+  EXPECT_EQ(crossings > 0, r.complex >= kCautionLevel) << "crossings come with caution";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, IntAveStage, ::testing::ValuesIn(kRows),

@@ -8,6 +8,7 @@
 #include "leagues/initial_table.h"
 #include "leagues/league_tables.h"
 #include "tests/leagues/league_world.h"
+#include "tests/leagues/stage_facts.h"
 
 namespace leagues::testing {
 namespace {
@@ -188,7 +189,8 @@ TEST(LeagueObject, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
     LeagueWorld w(fase);
     w.frames(1);
     EXPECT_EQ(w.get(kChegada, "choice"), 1);
-    EXPECT_EQ(w.get(kChegada, "dir"), 0);
+    EXPECT_EQ(w.get(kChegada, "dir"), stageMaze(kInitialLeague, 1).startHeading)
+        << "the maze's start heading stands";
     EXPECT_EQ(w.get(kChegada, "vencedor"), 0);
     EXPECT_EQ(w.ini().popUpState().post, 0);
     EXPECT_EQ(w.ini().popUpState().limite, 0);
@@ -206,7 +208,7 @@ TEST(LeagueObject, DrawsTheMazePictureInEveryFrameAtTheRoomsLowerLeftCorner) {
     script.push_back(app::ScriptEvent::press(14, slot.x, slot.y));
     script.push_back(app::ScriptEvent::press(16, kStartButton.x, kStartButton.y));
     LeagueWorld w(stage, {}, script);
-    const std::string picture((*leagueTable(kInitialLeague)).stage(stage)->picture);
+    const std::string picture = stageMaze(kInitialLeague, stage).picture;
     for (int f = 1; f <= 20; ++f) {
       w.frames(1);
       const auto draws = w.spriteDraws(picture, Layer::Room);

@@ -78,17 +78,16 @@ class Rules {
             ", the start cell leads ", headingName(room_.startHeading));
   }
 
+  // The respawn point is the maze's; a league that writes one of its own
+  // must write the maze's.
   void respawn() {
     if (room_.crossings == 0) return;
-    const RespawnPoint& l = league_.respawn;
-    if (l.heading == 0) {
-      fault(rule::kRespawn, "the room has road crossings and the league writes no respawn point");
-      return;
-    }
     if (!room_.respawn) {
       fault(rule::kRespawn, "the room has road crossings and no respawn point");
       return;
     }
+    const RespawnPoint& l = league_.respawn;
+    if (l.heading == 0) return;
     if (league_.markerX == 0 && league_.markerY == 0)
       fault(rule::kRespawn, "the league writes no respawn marker for the road crossings to draw");
     const RespawnPoint& r = *room_.respawn;

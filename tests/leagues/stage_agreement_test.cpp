@@ -164,7 +164,7 @@ const Fixture kFixtures[] = {
        t.marker = false;
        return t;
      }()},
-    {"CrossingWithoutRespawnPoint", rule::kRespawn, "room_Ini_01", kCrossing, crossingTables({})},
+    {"LeagueLeavesTheMazesRespawnPoint", nullptr, "room_Ini_01", kCrossing, crossingTables({})},
     {"RespawnAgrees", nullptr, "room_Ini_01", kCrossing, crossingTables(kCrossingRespawn)},
     {"ElbowWithoutRow", rule::kElbows, "room_Ini_01", kElbow, {}},
     {"ElbowWayIn", rule::kElbows, "room_Ini_01", kElbow, elbowTables({2, 4, 1, 0})},

@@ -282,6 +282,11 @@ std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& ma
   return rooms;
 }
 
+mazes::Maze stageMaze(int league, int stage) {
+  static const std::vector<std::filesystem::path> files = gameMazeFiles();
+  return findMaze(frontend::stageRoom(league, stage), files).maze;
+}
+
 std::string stageName(const std::string& room) {
   return room.starts_with("room_") ? room.substr(5) : room;
 }
@@ -299,10 +304,10 @@ StageFacts readStage(const StageSource& source) {
   f.room = roomSide(m, built);
   f.league = leagueSide(source, m.maze, built);
   firstFrame(source, m, built, f);
-  if (f.league.respawn.heading != 0) {
+  if (m.maze.respawnPoint) {
     constexpr double kBeyondCentre = geo::kCell / 2 + geo::kMargin;
-    f.thumbnail.leastWidth = f.league.respawn.x + kBeyondCentre;
-    f.thumbnail.leastHeight = f.league.respawn.y + kBeyondCentre;
+    f.thumbnail.leastWidth = m.maze.respawnPoint->first + kBeyondCentre;
+    f.thumbnail.leastHeight = m.maze.respawnPoint->second + kBeyondCentre;
   }
   f.samePictureFiles = samePicture(source.room, files);
   return f;

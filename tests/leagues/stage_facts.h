@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/kind.h"
+#include "mazes/format/maze.h"
 #include "tests/leagues/stage_agreement.h"
 
 namespace leagues::testing {
@@ -21,6 +22,10 @@ struct StageSource {
 // The game's maze files, and the stage rooms they build, sorted.
 std::vector<std::filesystem::path> gameMazeFiles();
 std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& mazeFiles);
+
+// The game's maze as stage 1 to 10 of league 1 to 8 sees it: the one home of
+// its racer count, start heading, respawn point, elbows' ways in and picture.
+mazes::Maze stageMaze(int league, int stage);
 
 // "Ini_03" for room_Ini_03.
 std::string stageName(const std::string& room);

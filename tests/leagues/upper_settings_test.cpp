@@ -15,6 +15,7 @@
 #include "leagues/advanced_table.h"
 #include "leagues/extreme_table.h"
 #include "tests/leagues/league_world.h"
+#include "tests/leagues/stage_facts.h"
 #include "tests/support/field_of.h"
 
 namespace leagues::testing {
@@ -178,7 +179,8 @@ TEST(AdvExtFrame, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
       w.frames(1);
       EXPECT_EQ(w.get(kChegada, "choice"), league);
       EXPECT_EQ(w.get(kChegada, "complex"), 1);
-      EXPECT_EQ(w.get(kChegada, "dir"), 0);
+      EXPECT_EQ(w.get(kChegada, "dir"), stageMaze(league, 1).startHeading)
+          << "the maze's start heading stands";
       EXPECT_EQ(w.get(kChegada, "decidePoints"), 0);
       EXPECT_EQ(w.get("obj_BolaVermelha", "manSpeed"), 0);
       EXPECT_EQ(w.get("obj_A", "pos_teleport"), 0);

@@ -164,7 +164,7 @@ TEST(MazeCompiler, OriginShiftsEveryCellMarkerAndDevice) {
     if (before[i].kind == racers::kPista.name) {
       EXPECT_EQ(after[i].settings.at("x_reborn"), "90");
       EXPECT_EQ(after[i].settings.at("y_reborn"), "110");
-      EXPECT_EQ(after[i].settings.at("x_H"), "90");
+      EXPECT_EQ(after[i].settings.at("x_H"), "84");
       EXPECT_EQ(after[i].settings.at("pos_reborn"), "4");
     } else {
       EXPECT_EQ(after[i].settings, before[i].settings) << before[i].kind;
