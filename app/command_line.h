@@ -26,7 +26,8 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program's name. Reads the --input file too,
-// so that a missing or malformed script is a usage error. Throws UsageError.
+// so that a missing, malformed or oversized script is a usage error. Throws
+// UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kUsage;

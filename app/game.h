@@ -69,7 +69,8 @@ class Game {
   void start();  // enters options.room or room_Splash
   bool frame();  // one frame; false once the game has ended
   // Runs until options.frames are done or the game ends, then closes it as the
-  // window would (game_close handlers). Returns the process exit status.
+  // window would (game_close handlers). Returns the process exit status: 1
+  // when a screen it had to show could not be built.
   int run();
   void close();  // game end now, as when the window is closed
 

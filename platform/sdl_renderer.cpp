@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr int kCircleSegments = 48;
+// What each frame may spend, after presenting it, on making prepared pictures
+// into textures: well within a frame of 33 ms.
+constexpr std::chrono::microseconds kLoadShare{4000};
 
 SDL_Color colourOf(std::uint32_t bgr, double alpha) {
   return {Uint8(bgr & 0xFF), Uint8((bgr >> 8) & 0xFF), Uint8((bgr >> 16) & 0xFF),
@@ -43,10 +47,15 @@ void SdlRenderer::submit(const engine::DrawCall& call) {
 void SdlRenderer::endFrame() {
   finishDrawing();
   SDL_RenderPresent(renderer_);
+  textures_.endFrame(kLoadShare);
 }
 
 void SdlRenderer::preload(std::string_view sprite) {
   if (const engine::Sprite* s = sprites_.find(sprite)) textures_.image(s->image);
+}
+
+void SdlRenderer::prepare(std::string_view sprite) {
+  if (const engine::Sprite* s = sprites_.find(sprite)) textures_.prepare(s->image);
 }
 
 void SdlRenderer::finishDrawing() {

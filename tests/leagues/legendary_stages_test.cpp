@@ -11,6 +11,7 @@
 #include "engine/named_fields.h"
 #include "leagues/legendary_table.h"
 #include "tests/leagues/league_world.h"
+#include "tests/leagues/stage_facts.h"
 
 namespace leagues::testing {
 namespace {
@@ -23,8 +24,9 @@ struct Elbow {
 struct StageCase {
   const char* name;
   int stage;
-  int dir, vencedor, pool;
-  int x, y, heading;  // respawn point; the marker stands 6 up and 6 left of it
+  // The start heading and respawn point are the maze's (stageMaze); the
+  // marker stands 6 up and 6 left of the point.
+  int vencedor, pool;
   std::vector<Elbow> elbows;
   int teleport;  // exit heading, 0: none written
   int pages;     // 0: no pop-up
@@ -34,73 +36,25 @@ void PrintTo(const StageCase& c, std::ostream* os) {
 }
 
 const std::vector<StageCase> kStages{
-    {"Leg_01",
-     1,
-     4,
-     1,
-     25,
-     68,
-     1145,
-     4,
-     {{2, 3, false, {3, 1, 4, 3, 1}}, {2, 1, true, {1, 3, 4, 1}}},
-     1,
-     0},
-    {"Leg_02", 2, 4, 1, 20, 249, 708, 2, {}, 1, 0},
-    {"Leg_03", 3, 1, 8, 43, 509, 108, 1, {{3, 2, false, {2, 1, 4, 2}}}, 2, 4},
-    {"Leg_04",
-     4,
-     3,
-     1,
-     30,
-     456,
-     1610,
-     3,
-     {{1, 2, true, {2, 3, 4, 2}}, {1, 4, true, {4, 2, 3, 4}}},
-     1,
-     0},
-    {"Leg_05", 5, 1, 1, 25, 1052, 257, 2, {{3, 4, true, {4, 1, 2, 4}}}, 4, 0},
-    {"Leg_06", 6, 3, 1, 25, 532, 952, 4, {{1, 3, true, {3, 4, 2, 3}}}, 2, 0},
-    {"Leg_07",
-     7,
-     2,
-     8,
-     25,
-     739,
-     331,
-     2,
-     {{3, 1, false, {1, 4, 2, 1}}, {3, 2, false, {2, 1, 4, 2}}},
-     0,
-     2},
-    {"Leg_08",
-     8,
-     4,
-     1,
-     30,
-     109,
-     418,
-     4,
-     {{3, 4, true, {4, 1, 2, 4}}, {1, 4, false, {4, 3, 2, 4}}},
-     3,
-     4},
+    {"Leg_01", 1, 1, 25, {{2, 3, false, {3, 1, 4, 3, 1}}, {2, 1, true, {1, 3, 4, 1}}}, 1, 0},
+    {"Leg_02", 2, 1, 20, {}, 1, 0},
+    {"Leg_03", 3, 8, 43, {{3, 2, false, {2, 1, 4, 2}}}, 2, 4},
+    {"Leg_04", 4, 1, 30, {{1, 2, true, {2, 3, 4, 2}}, {1, 4, true, {4, 2, 3, 4}}}, 1, 0},
+    {"Leg_05", 5, 1, 25, {{3, 4, true, {4, 1, 2, 4}}}, 4, 0},
+    {"Leg_06", 6, 1, 25, {{1, 3, true, {3, 4, 2, 3}}}, 2, 0},
+    {"Leg_07", 7, 8, 25, {{3, 1, false, {1, 4, 2, 1}}, {3, 2, false, {2, 1, 4, 2}}}, 0, 2},
+    {"Leg_08", 8, 1, 30, {{3, 4, true, {4, 1, 2, 4}}, {1, 4, false, {4, 3, 2, 4}}}, 3, 4},
     {"Leg_09",
      9,
-     3,
      1,
      27,
-     630,
-     545,
-     4,
      {{2, 3, true, {3, 4, 1, 3}}, {2, 1, false, {1, 4, 3, 1}}, {2, 4, true, {4, 1, 3, 4}}},
      4,
      0},
     {"Leg_10",
      10,
-     3,
      1,
      25,
-     69,
-     610,
-     4,
      {{1, 4, true, {4, 2, 3, 4}},
       {1, 2, false, {2, 4, 3, 2}},
       {1, 2, false, {2, 4, 3, 2}},
@@ -116,7 +70,7 @@ TEST_P(LegendaryStage, RulesAndPoolAreTheStagesAndNoThresholdIsSetBeforeTheStart
   LeagueWorld w(StageOf{kLegendaryLeague, c.stage}, {{"msgs", 1}, {"choice", 3}});
   EXPECT_EQ(w.get("obj_Chegada", "choice"), 8) << "whatever league the file named";
   EXPECT_EQ(w.get("obj_Chegada", "complex"), 5);
-  EXPECT_EQ(w.get("obj_Chegada", "dir"), c.dir);
+  EXPECT_EQ(w.get("obj_Chegada", "dir"), stageMaze(kLegendaryLeague, c.stage).startHeading);
   EXPECT_EQ(w.get("obj_Chegada", "vencedor"), c.vencedor);
   EXPECT_EQ(w.get("obj_Chegada", "decide"), 1);
   EXPECT_EQ(w.get("obj_Chegada", "decidePoints"), c.pool);
@@ -130,15 +84,18 @@ TEST_P(LegendaryStage, RulesAndPoolAreTheStagesAndNoThresholdIsSetBeforeTheStart
 
 TEST_P(LegendaryStage, EveryDeviceHoldsTheStagesSettings) {
   const StageCase& c = GetParam();
+  const mazes::Maze maze = stageMaze(kLegendaryLeague, c.stage);
   LeagueWorld w(StageOf{kLegendaryLeague, c.stage}, {{"msgs", 1}});
   const std::vector<engine::Instance*> crossings = all(w.rt(), "obj_Pista");
   ASSERT_FALSE(crossings.empty()) << "every stage has a road crossing";
+  ASSERT_TRUE(maze.respawnPoint);
+  const auto [x, y] = *maze.respawnPoint;
   for (engine::Instance* p : crossings) {
-    EXPECT_EQ(field(p, "x_reborn"), c.x);
-    EXPECT_EQ(field(p, "y_reborn"), c.y);
-    EXPECT_EQ(field(p, "pos_reborn"), c.heading);
-    EXPECT_EQ(field(p, "x_H"), c.x - 6);
-    EXPECT_EQ(field(p, "y_H"), c.y - 6);
+    EXPECT_EQ(field(p, "x_reborn"), x);
+    EXPECT_EQ(field(p, "y_reborn"), y);
+    EXPECT_EQ(field(p, "pos_reborn"), maze.respawnHeading);
+    EXPECT_EQ(field(p, "x_H"), x - 6);
+    EXPECT_EQ(field(p, "y_H"), y - 6);
   }
   const std::vector<engine::Instance*> elbows = all(w.rt(), "obj_Cannon");
   ASSERT_EQ(elbows.size(), c.elbows.size()) << "one elbow for each row the stage writes";

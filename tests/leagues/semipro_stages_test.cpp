@@ -13,6 +13,7 @@
 #include "leagues/professional_table.h"
 #include "leagues/semiprofessional_table.h"
 #include "tests/leagues/league_world.h"
+#include "tests/leagues/stage_facts.h"
 
 namespace leagues::testing {
 namespace {
@@ -20,10 +21,10 @@ namespace {
 struct StageCase {
   const char* name;
   StageOf stage;
-  int racers;
-  int dir, vencedor, pool;
-  int x, y, heading;  // respawn point; the marker stands 6 up and 6 left of it
-  int mode, caso;     // elbow 1; 0: the stage has none
+  // The racer count, start heading and respawn point are the maze's
+  // (stageMaze); the marker stands 6 up and 6 left of the point.
+  int vencedor, pool;
+  int mode, caso;  // elbow 1; 0: the stage has none
   bool mais;
   std::vector<int> exits;  // handed to the first racers to arrive, one a frame
   int teleport;            // exit heading, 0: none written
@@ -35,48 +36,48 @@ void PrintTo(const StageCase& c, std::ostream* os) {
 
 constexpr int kSemi = kSemiprofessionalLeague, kPro = kProfessionalLeague;
 
-StageCase semi(const char* name, int stage, int dir, int vencedor, int pool, int x, int y,
-               int heading, int pages) {
-  return {name, {kSemi, stage}, 8, dir, vencedor, pool, x, y, heading, 0, 0, false, {}, 0, pages};
+StageCase semi(const char* name, int stage, int vencedor, int pool, int pages) {
+  return {name, {kSemi, stage}, vencedor, pool, 0, 0, false, {}, 0, pages};
 }
 
 const std::vector<StageCase> kCases{
-    semi("Semi_01", 1, 4, 1, 0, 80, 202, 4, 1),
-    semi("Semi_02", 2, 4, 1, 0, 72, 480, 4, 0),
-    semi("Semi_03", 3, 4, 8, 0, 72, 480, 4, 0),
-    semi("Semi_04", 4, 4, 1, 20, 72, 480, 4, 2),
-    semi("Semi_05", 5, 4, 1, 0, 67, 209, 1, 0),
-    semi("Semi_06", 6, 4, 1, 0, 582, 519, 4, 0),
-    semi("Semi_07", 7, 2, 8, 35, 61, 655, 4, 2),
-    semi("Semi_08", 8, 1, 1, 0, 675, 136, 1, 0),
-    semi("Semi_09", 9, 4, 1, 0, 72, 450, 4, 0),
-    semi("Semi_10", 10, 1, 1, 0, 696, 114, 1, 0),
-    {"Pro_01", {kPro, 1}, 4, 3, 1, 0, 580, 1107, 3, 1, 2, false, {2, 4, 3, 2}, 0, 4},
-    {"Pro_02", {kPro, 2}, 4, 3, 1, 0, 332, 1487, 3, 1, 2, false, {2, 4, 3, 2}, 0, 0},
-    {"Pro_03", {kPro, 3}, 8, 3, 8, 0, 332, 1487, 3, 1, 4, true, {4, 2, 3, 4}, 0, 0},
-    {"Pro_04", {kPro, 4}, 4, 3, 1, 0, 76, 1203, 4, 1, 4, true, {4, 2, 3, 4}, 0, 0},
-    {"Pro_05", {kPro, 5}, 8, 4, 1, 0, 646, 145, 1, 2, 1, true, {1, 3, 4, 1}, 0, 0},
-    {"Pro_06", {kPro, 6}, 8, 3, 1, 0, 86, 694, 4, 2, 1, false, {1, 4, 3, 1}, 0, 0},
-    {"Pro_07", {kPro, 7}, 8, 3, 1, 15, 86, 694, 4, 2, 1, false, {1, 4, 3, 1}, 0, 0},
-    {"Pro_08", {kPro, 8}, 8, 3, 1, 0, 720, 706, 3, 1, 2, false, {2, 4, 3, 2}, 0, 1},
-    {"Pro_09", {kPro, 9}, 8, 3, 8, 0, 720, 706, 3, 1, 2, false, {2, 4, 3, 2}, 0, 0},
-    {"Pro_10", {kPro, 10}, 8, 1, 1, 15, 491, 591, 4, 1, 3, false, {3, 2, 4, 3}, 4, 2},
+    semi("Semi_01", 1, 1, 0, 1),
+    semi("Semi_02", 2, 1, 0, 0),
+    semi("Semi_03", 3, 8, 0, 0),
+    semi("Semi_04", 4, 1, 20, 2),
+    semi("Semi_05", 5, 1, 0, 0),
+    semi("Semi_06", 6, 1, 0, 0),
+    semi("Semi_07", 7, 8, 35, 2),
+    semi("Semi_08", 8, 1, 0, 0),
+    semi("Semi_09", 9, 1, 0, 0),
+    semi("Semi_10", 10, 1, 0, 0),
+    {"Pro_01", {kPro, 1}, 1, 0, 1, 2, false, {2, 4, 3, 2}, 0, 4},
+    {"Pro_02", {kPro, 2}, 1, 0, 1, 2, false, {2, 4, 3, 2}, 0, 0},
+    {"Pro_03", {kPro, 3}, 8, 0, 1, 4, true, {4, 2, 3, 4}, 0, 0},
+    {"Pro_04", {kPro, 4}, 1, 0, 1, 4, true, {4, 2, 3, 4}, 0, 0},
+    {"Pro_05", {kPro, 5}, 1, 0, 2, 1, true, {1, 3, 4, 1}, 0, 0},
+    {"Pro_06", {kPro, 6}, 1, 0, 2, 1, false, {1, 4, 3, 1}, 0, 0},
+    {"Pro_07", {kPro, 7}, 1, 15, 2, 1, false, {1, 4, 3, 1}, 0, 0},
+    {"Pro_08", {kPro, 8}, 1, 0, 1, 2, false, {2, 4, 3, 2}, 0, 1},
+    {"Pro_09", {kPro, 9}, 8, 0, 1, 2, false, {2, 4, 3, 2}, 0, 0},
+    {"Pro_10", {kPro, 10}, 1, 15, 1, 3, false, {3, 2, 4, 3}, 4, 2},
 };
 
 class UpperStage : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(UpperStage, RulesRacersAndPoolAreTheStages) {
   const StageCase& c = GetParam();
+  const mazes::Maze maze = stageMaze(c.stage.league, c.stage.stage);
   LeagueWorld w(c.stage, {{"msgs", 1}, {"choice", 2}});
   EXPECT_EQ(w.get("obj_Chegada", "choice"), c.stage.league) << "whatever league the file named";
   EXPECT_EQ(w.get("obj_Chegada", "complex"), 4);
-  EXPECT_EQ(w.get("obj_Chegada", "dir"), c.dir);
+  EXPECT_EQ(w.get("obj_Chegada", "dir"), maze.startHeading);
   EXPECT_EQ(w.get("obj_Chegada", "vencedor"), c.vencedor);
   EXPECT_EQ(w.get("obj_Chegada", "decide"), c.pool > 0 ? 1 : 0);
   EXPECT_EQ(w.get("obj_Chegada", "decidePoints"), c.pool);
-  EXPECT_EQ(w.get("obj_Chegada", "cont"), c.racers);
+  EXPECT_EQ(w.get("obj_Chegada", "cont"), maze.racers);
   EXPECT_EQ(w.league().kindName(), c.stage.league == kSemi ? "obj_Semi" : "obj_Pro");
-  for (int k = 1; k <= c.racers; ++k) {
+  for (int k = 1; k <= maze.racers; ++k) {
     const std::string racer(common::colour(k).object);
     EXPECT_GE(w.get(racer, "manSpeed"), 3) << racer;
     EXPECT_GE(w.get(racer, "manFoco"), 1) << racer;
@@ -88,15 +89,18 @@ TEST_P(UpperStage, RulesRacersAndPoolAreTheStages) {
 
 TEST_P(UpperStage, EveryDeviceHoldsTheStagesSettings) {
   const StageCase& c = GetParam();
+  const mazes::Maze maze = stageMaze(c.stage.league, c.stage.stage);
   LeagueWorld w(c.stage, {{"msgs", 1}});
   const std::vector<engine::Instance*> crossings = all(w.rt(), "obj_Pista");
   ASSERT_FALSE(crossings.empty()) << "every stage has a road crossing";
+  ASSERT_TRUE(maze.respawnPoint);
+  const auto [x, y] = *maze.respawnPoint;
   for (engine::Instance* p : crossings) {
-    EXPECT_EQ(field(p, "x_reborn"), c.x);
-    EXPECT_EQ(field(p, "y_reborn"), c.y);
-    EXPECT_EQ(field(p, "pos_reborn"), c.heading);
-    EXPECT_EQ(field(p, "x_H"), c.x - 6);
-    EXPECT_EQ(field(p, "y_H"), c.y - 6);
+    EXPECT_EQ(field(p, "x_reborn"), x);
+    EXPECT_EQ(field(p, "y_reborn"), y);
+    EXPECT_EQ(field(p, "pos_reborn"), maze.respawnHeading);
+    EXPECT_EQ(field(p, "x_H"), x - 6);
+    EXPECT_EQ(field(p, "y_H"), y - 6);
   }
   const std::vector<engine::Instance*> elbows = all(w.rt(), "obj_Cannon");
   ASSERT_EQ(elbows.size(), c.mode == 0 ? 0u : 1u);

@@ -30,8 +30,7 @@ struct Row {
 struct Settings {
   const char* name;
   int league, stage;
-  int complex, dir, vencedor, decide, pool;
-  int x, y, heading, markerX, markerY;
+  int complex, vencedor, decide, pool;
   std::vector<Row> elbows;
   int teleport;
 };
@@ -40,42 +39,26 @@ void PrintTo(const Settings& s, std::ostream* os) {
 }
 
 const std::vector<Settings> kSettings{
-    {"Adv_01", 6, 1, 4, 2, 1, 1, 15, 1232, 137, 1, 1226, 131, {{4, 2, true}}, 1},
-    {"Adv_02", 6, 2, 4, 3, 1, 0, 0, 64, 1098, 1, 58, 1092, {}, 2},
-    {"Adv_03", 6, 3, 4, 3, 1, 0, 0, 944, 1028, 2, 938, 1022, {{1, 4, true}, {1, 2, false}}, 4},
-    {"Adv_04", 6, 4, 4, 1, 1, 1, 25, 674, 112, 1, 668, 106, {{3, 2, false}, {3, 4, true}}, 2},
-    {"Adv_05", 6, 5, 4, 1, 8, 1, 35, 674, 112, 1, 668, 106, {{3, 2, false}, {3, 4, true}}, 2},
-    {"Adv_06", 6, 6, 4, 3, 1, 0, 0, 812, 1228, 3, 806, 1222, {{1, 3, true}}, 4},
-    {"Adv_07", 6, 7, 5, 3, 1, 0, 0, 250, 1760, 3, 244, 1700, {{1, 4, true}}, 3},
-    {"Adv_08", 6, 8, 5, 3, 1, 0, 0, 846, 1657, 3, 840, 1651, {{1, 2, true}}, 4},
-    {"Adv_09", 6, 9, 5, 3, 1, 1, 25, 846, 1657, 3, 840, 1651, {{1, 2, true}}, 4},
-    {"Adv_10", 6, 10, 5, 3, 1, 1, 20, 417, 959, 4, 411, 953, {{1, 3, false}}, 4},
-    {"Ext_01", 7, 1, 5, 3, 1, 0, 0, 679, 1068, 3, 673, 1062, {{1, 2, false}}, 2},
-    {"Ext_02", 7, 2, 5, 1, 1, 1, 15, 1009, 129, 1, 1003, 123, {{3, 2, false}}, 4},
-    {"Ext_03", 7, 3, 5, 4, 1, 0, 0, 185, 772, 3, 179, 767, {{2, 4, false}, {2, 4, true}}, 1},
-    {"Ext_04", 7, 4, 5, 4, 1, 1, 25, 726, 465, 4, 720, 459, {{2, 1, true}}, 3},
-    {"Ext_05", 7, 5, 5, 4, 8, 1, 35, 726, 465, 4, 720, 459, {{2, 1, true}}, 3},
-    {"Ext_06", 7, 6, 5, 4, 1, 0, 0, 104, 836, 4, 98, 830, {{2, 4, true}, {2, 4, false}}, 4},
-    {"Ext_07",
-     7,
-     7,
-     5,
-     4,
-     1,
-     0,
-     0,
-     746,
-     528,
-     4,
-     740,
-     522,
-     {{2, 3, false}, {2, 3, false}, {2, 3, false}},
-     4},
-    {"Ext_08", 7, 8, 5, 2, 1, 1, 20, 1283, 257, 2, 1277, 251, {{4, 3, true}, {3, 4, false}}, 1},
-    // The grid cannot centre a corridor on x 43, so the point stands on the
-    // nearest centre line, x 60 (see the league table).
-    {"Ext_09", 7, 9, 5, 1, 1, 1, 22, 43, 252, 1, 37, 246, {}, 2},
-    {"Ext_10", 7, 10, 5, 1, 8, 1, 40, 43, 252, 1, 37, 246, {}, 2},
+    {"Adv_01", 6, 1, 4, 1, 1, 15, {{4, 2, true}}, 1},
+    {"Adv_02", 6, 2, 4, 1, 0, 0, {}, 2},
+    {"Adv_03", 6, 3, 4, 1, 0, 0, {{1, 4, true}, {1, 2, false}}, 4},
+    {"Adv_04", 6, 4, 4, 1, 1, 25, {{3, 2, false}, {3, 4, true}}, 2},
+    {"Adv_05", 6, 5, 4, 8, 1, 35, {{3, 2, false}, {3, 4, true}}, 2},
+    {"Adv_06", 6, 6, 4, 1, 0, 0, {{1, 3, true}}, 4},
+    {"Adv_07", 6, 7, 5, 1, 0, 0, {{1, 4, true}}, 3},
+    {"Adv_08", 6, 8, 5, 1, 0, 0, {{1, 2, true}}, 4},
+    {"Adv_09", 6, 9, 5, 1, 1, 25, {{1, 2, true}}, 4},
+    {"Adv_10", 6, 10, 5, 1, 1, 20, {{1, 3, false}}, 4},
+    {"Ext_01", 7, 1, 5, 1, 0, 0, {{1, 2, false}}, 2},
+    {"Ext_02", 7, 2, 5, 1, 1, 15, {{3, 2, false}}, 4},
+    {"Ext_03", 7, 3, 5, 1, 0, 0, {{2, 4, false}, {2, 4, true}}, 1},
+    {"Ext_04", 7, 4, 5, 1, 1, 25, {{2, 1, true}}, 3},
+    {"Ext_05", 7, 5, 5, 8, 1, 35, {{2, 1, true}}, 3},
+    {"Ext_06", 7, 6, 5, 1, 0, 0, {{2, 4, true}, {2, 4, false}}, 4},
+    {"Ext_07", 7, 7, 5, 1, 0, 0, {{2, 3, false}, {2, 3, false}, {2, 3, false}}, 4},
+    {"Ext_08", 7, 8, 5, 1, 1, 20, {{4, 3, true}, {3, 4, false}}, 1},
+    {"Ext_09", 7, 9, 5, 1, 1, 22, {}, 2},
+    {"Ext_10", 7, 10, 5, 8, 1, 40, {}, 2},
 };
 
 // Reads a field on every instance of a kind.
@@ -96,20 +79,26 @@ class AdvExtSettings : public ::testing::TestWithParam<Settings> {};
 
 TEST_P(AdvExtSettings, TheRoomHoldsWhatTheStageWrites) {
   const Settings& s = GetParam();
+  const mazes::Maze maze = stageMaze(s.league, s.stage);
   LeagueWorld w(StageOf{s.league, s.stage}, {{"msgs", 1}});
   w.frames(1);
   EXPECT_EQ(w.get(kChegada, "choice"), s.league);
   EXPECT_EQ(w.get(kChegada, "complex"), s.complex);
-  EXPECT_EQ(w.get(kChegada, "dir"), s.dir);
+  EXPECT_EQ(w.get(kChegada, "dir"), maze.startHeading);
   EXPECT_EQ(w.get(kChegada, "vencedor"), s.vencedor);
   EXPECT_EQ(w.get(kChegada, "decide"), s.decide);
   EXPECT_EQ(w.get(kChegada, "decidePoints"), s.pool);
 
-  expectAll(onEvery(w, "obj_Pista", "x_reborn"), s.x, "x_reborn");
-  expectAll(onEvery(w, "obj_Pista", "y_reborn"), s.y, "y_reborn");
-  expectAll(onEvery(w, "obj_Pista", "pos_reborn"), s.heading, "pos_reborn");
-  expectAll(onEvery(w, "obj_Pista", "x_H"), s.markerX, "x_H");
-  expectAll(onEvery(w, "obj_Pista", "y_H"), s.markerY, "y_H");
+  // Every stage of these leagues has a road crossing and the maze's respawn
+  // point, its marker 6 pixels up and left unless the maze places it.
+  ASSERT_TRUE(maze.respawnPoint);
+  const auto [x, y] = *maze.respawnPoint;
+  const auto [markerX, markerY] = maze.respawnMarker.value_or(std::pair{x - 6, y - 6});
+  expectAll(onEvery(w, "obj_Pista", "x_reborn"), x, "x_reborn");
+  expectAll(onEvery(w, "obj_Pista", "y_reborn"), y, "y_reborn");
+  expectAll(onEvery(w, "obj_Pista", "pos_reborn"), maze.respawnHeading, "pos_reborn");
+  expectAll(onEvery(w, "obj_Pista", "x_H"), markerX, "x_H");
+  expectAll(onEvery(w, "obj_Pista", "y_H"), markerY, "y_H");
   expectAll(onEvery(w, "obj_A", "pos_teleport"), s.teleport, "pos_teleport");
 
   // Every elbow holds every row; only one of mais and menos is set in each.
