@@ -51,7 +51,8 @@ int checkMaze(const std::filesystem::path& file) {
     const int found = mazes::checkRoom(rooms, name, std::cerr, &progress);
     if (found == 0) {
       const mazes::Maze maze = mazes::forRoom(mazes::readMazeFile(file), name);
-      std::cout << name << ": passes: " << mazes::check::proofSummary(maze) << "\n";
+      std::cout << mazes::shownRoomName(name) << ": passes: " << mazes::check::proofSummary(maze)
+                << "\n";
     }
     faults += found;
   }

@@ -21,6 +21,9 @@ void registerRoomLoaders(engine::RoomLibrary& rooms);
 // far it has come there.
 int checkRooms(const engine::RoomLibrary& rooms, std::ostream& out,
                unsigned workers = common::defaultWorkers(), std::ostream* progress = nullptr);
+// A room's name as the check's lines begin with it: a name from a maze file
+// may hold anything, and is quoted unless it is a plain name.
+std::string shownRoomName(const std::string& name);
 // The same for one room of the library; returns the number of faults.
 int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::ostream& out,
               check::ProgressLines* progress = nullptr);

@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "common/worker_pool.h"
+#include "engine/quoted_text.h"
 #include "mazes/check/floor_check.h"
 #include "mazes/check/probe.h"
 #include "mazes/check/progress_lines.h"
@@ -28,9 +31,18 @@ void addDeclarations(mazes::Maze& graph, const engine::RoomLibrary& rooms,
 
 }  // namespace
 
+std::string shownRoomName(const std::string& name) {
+  constexpr std::size_t kLongestPlainName = 64;
+  const bool plain = !name.empty() && name.size() <= kLongestPlainName &&
+                     std::all_of(name.begin(), name.end(),
+                                 [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  return plain ? name : engine::quoted(name);
+}
+
 int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::ostream& out,
               check::ProgressLines* progress) {
   int broken = 0;
+  const std::string who = shownRoomName(name);
   try {
     engine::RoomData room = rooms.load(name);
     std::optional<mazes::Maze> graph = check::mazeOf(room);
@@ -40,15 +52,15 @@ int checkRoom(const engine::RoomLibrary& rooms, const std::string& name, std::os
     for (const check::Fault& f : check::proveFloorReached(*graph)) faults.push_back(f);
     check::Progress told;
     if (progress)
-      told = [&](std::size_t done, std::size_t all) { progress->report(name, done, all); };
+      told = [&](std::size_t done, std::size_t all) { progress->report(who, done, all); };
     for (const check::Fault& f : check::probeRoom(room, *graph, told)) faults.push_back(f);
     for (const check::Fault& f : faults) {
-      out << name << ": " << mazes::describe(f.cell) << ": " << check::ruleName(f.rule) << ": "
+      out << who << ": " << mazes::describe(f.cell) << ": " << check::ruleName(f.rule) << ": "
           << f.what << "\n";
       ++broken;
     }
   } catch (const std::exception& e) {
-    out << name << ": " << e.what() << "\n";
+    out << who << ": " << e.what() << "\n";
     ++broken;
   }
   return broken;

@@ -92,7 +92,7 @@ TEST(MazeFiles, FaultsNameTheFiles) {
   };
   EXPECT_NE(message("room_Int_04").find("is in two files"), std::string::npos);
   EXPECT_TRUE(rooms.has("room_Int_07"));
-  EXPECT_NE(message("room_Int_07").find("room_Int_06_07.maze:4: unknown cell symbol 'q'"),
+  EXPECT_NE(message("room_Int_07").find("room_Int_06_07.maze:4: unknown cell symbol \"q\""),
             std::string::npos)
       << message("room_Int_07");
   EXPECT_EQ(message("room_Int_03"), "loaded");

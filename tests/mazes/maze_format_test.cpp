@@ -25,9 +25,9 @@ struct BadMaze {
 
 TEST(MazeFormat, RejectsWhatCannotBeBuilt) {
   const BadMaze cases[] = {
-      {"maze\nS-q-F\n", "unknown cell symbol 'q'"},
+      {"maze\nS-q-F\n", "unknown cell symbol \"q\""},
       {"maze\nS-o-F-\n", "does not join two cells"},
-      {"maze\nS-o=F\n", "unexpected '='"},
+      {"maze\nS-o=F\n", "unexpected \"=\""},
       {"maze\nS-o-S\n", "exactly one start"},
       {"maze\nS-o-o\n", "exactly one finish"},
       {"maze\nS-o\n  |\n  P-F\n", "'P' must be a straight corridor"},
@@ -62,9 +62,9 @@ TEST(MazeFormat, RejectsWhatCannotBeBuilt) {
       {"room a speed 3\nmaze\nS-F\n", "a room sets racers, league, start or boxes, not \"speed\""},
       {"room a boxes some\nmaze\nS-F\n", "a room's boxes are \"none\""},
       {"room a racers\nmaze\nS-F\n", "\"room\" takes a name and then pairs"},
-      {"room a\nroom a\nmaze\nS-F\n", ":2: room a is named twice"},
+      {"room a\nroom a\nmaze\nS-F\n", ":2: room \"a\" is named twice"},
       {"room a start right\nroom b start up\nmaze\nS-o-F\n",
-       ":2: room b: the start heading up runs into a wall"},
+       ":2: room \"b\": the start heading up runs into a wall"},
       {"room a start right\nroom b\nmaze\no-S-o-F\n", "name the start heading"},
   };
   for (const BadMaze& c : cases) {
