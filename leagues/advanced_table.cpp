@@ -11,12 +11,10 @@ using common::kDown, common::kLeft, common::kRight, common::kUp;
 
 using namespace devices::ops;
 
-constexpr int kRacers = 8;
 // Intelligence plays from stage 7.
 
 StageTable stage1() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 7),
+  return {.draws = {{range(A::Speed, 5, 7),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 5)}, {{5, 8}, {5, 7}, {1, 10}, {6, 9}}},
@@ -29,8 +27,7 @@ StageTable stage1() {
 }
 
 StageTable stage2() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8),
+  return {.draws = {{range(A::Speed, 5, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 5)}, {{2, 7}, {7, 10}, {1, 8}, {6, 10}}},
@@ -42,8 +39,7 @@ StageTable stage2() {
 }
 
 StageTable stage3() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 9),
+  return {.draws = {{range(A::Speed, 5, 9),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atMost(A::Speed, 6)}, {{4, 10}, {6, 10}, {1, 4}, {6, 10}}},
@@ -56,8 +52,7 @@ StageTable stage3() {
 
 // Stages 4 and 5 share their maze, draws and devices.
 StageDraws maze45Draws() {
-  return {kRacers,
-          {range(A::Speed, 5, 8), range(A::Luck, 4, 6),
+  return {{range(A::Speed, 5, 8), range(A::Luck, 4, 6),
            tierTable({A::Focus, A::Caution},
                      {
                          {{atMost(A::Speed, 6)}, {{6, 10}, {6, 9}}},
@@ -85,8 +80,7 @@ StageTable stage5() {
 }
 
 StageTable stage6() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8),
+  return {.draws = {{range(A::Speed, 5, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atMost(A::Speed, 6)}, {{5, 7}, {4, 7}, {1, 7}, {6, 8}}},
@@ -98,8 +92,7 @@ StageTable stage6() {
 }
 
 StageTable stage7() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 7),
+  return {.draws = {{range(A::Speed, 6, 7),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
                                {
                                    {{is(A::Speed, 6)}, {{5, 6}, {4, 6}, {1, 10}, {4, 7}, {4, 5}}},
@@ -124,8 +117,7 @@ StageDraws maze89Draws() {
                                                    {{atMost(A::Luck, 5)}, {{3, 4}}},
                                                    {{}, {{1, 5}}},
                                                })};
-  return {kRacers,
-          {range(A::Speed, 6, 8),
+  return {{range(A::Speed, 6, 8),
            tierTable({A::Luck, A::Focus, A::Attraction},
                      {
                          {{is(A::Speed, 6)}, {{5, 10}, {6, 10}, {5, 7}}, {slow}},
@@ -148,8 +140,7 @@ StageTable stage9() {
 }
 
 StageTable stage10() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 8),
+  return {.draws = {{range(A::Speed, 6, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 6)}, {{4, 6}, {6, 7}, {3, 7}, {7, 8}}},

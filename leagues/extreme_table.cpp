@@ -11,13 +11,11 @@ using common::kDown, common::kLeft, common::kRight, common::kUp;
 
 using namespace devices::ops;
 
-constexpr int kRacers = 8;
 // Every stage plays every attribute, intelligence included.
 constexpr int kLevel = kIntelligenceLevel;
 
 StageTable stage1() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 9), range(A::Focus, 4, 7),
+  return {.draws = {{range(A::Speed, 6, 9), range(A::Focus, 4, 7),
                      tierTable({A::Luck, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 6)}, {{3, 7}, {3, 8}, {8, 10}}},
@@ -33,8 +31,7 @@ StageTable stage1() {
 
 StageTable stage2() {
   return {
-      .draws = {kRacers,
-                {range(A::Speed, 6, 8), range(A::Attraction, 3, 8),
+      .draws = {{range(A::Speed, 6, 8), range(A::Attraction, 3, 8),
                  tierTable({A::Luck, A::Focus, A::Caution},
                            {
                                {{is(A::Speed, 6)}, {{4, 8}, {6, 10}, {5, 10}}},
@@ -50,8 +47,7 @@ StageTable stage2() {
 }
 
 StageTable stage3() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 9),
+  return {.draws = {{range(A::Speed, 6, 9),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 6)}, {{5, 10}, {6, 10}, {1, 4}, {7, 10}}},
@@ -68,8 +64,7 @@ StageTable stage3() {
 
 // Stages 4 and 5 share their maze, draws and devices.
 StageDraws maze45Draws() {
-  return {kRacers,
-          {range(A::Speed, 6, 9),
+  return {{range(A::Speed, 6, 9),
            tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                      {
                          {{is(A::Speed, 6)}, {{6, 9}, {6, 10}, {3, 5}, {6, 8}}},
@@ -99,8 +94,7 @@ StageTable stage5() {
 }
 
 StageTable stage6() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 8),
+  return {.draws = {{range(A::Speed, 6, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
                                {
                                    {{is(A::Speed, 6)}, {{5, 7}, {4, 7}, {1, 10}, {4, 7}, {1, 5}}},
@@ -134,18 +128,16 @@ Steps stage7Racer(std::pair<int, int> luck9, std::pair<int, int> focus9,
 
 StageTable stage7() {
   const int red = 1;
-  return {.draws = {kRacers,
-                    stage7Racer({6, 8}, {8, 9}, {3, 7}),
-                    {{red, stage7Racer({6, 7}, {7, 8}, {4, 8})}}},
-          .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}},
-          .teleportHeading = kRight,
-          .rules = race(kLevel),
-          .boxes = {everyBox({{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(2, 9, 10)}})}};
+  return {
+      .draws = {stage7Racer({6, 8}, {8, 9}, {3, 7}), {{red, stage7Racer({6, 7}, {7, 8}, {4, 8})}}},
+      .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}},
+      .teleportHeading = kRight,
+      .rules = race(kLevel),
+      .boxes = {everyBox({{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(2, 9, 10)}})}};
 }
 
 StageTable stage8() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 7),
+  return {.draws = {{range(A::Speed, 5, 7),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
                                {
                                    {{is(A::Speed, 5)}, {{4, 7}, {5, 10}, {2, 5}, {6, 10}, {3, 5}}},
@@ -159,8 +151,7 @@ StageTable stage8() {
 
 // Stages 9 and 10 share their maze, draws, devices and boxes.
 StageDraws maze910Draws() {
-  return {kRacers,
-          {range(A::Speed, 5, 7),
+  return {{range(A::Speed, 5, 7),
            tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
                      {
                          {{is(A::Speed, 5)}, {{6, 8}, {7, 9}, {1, 8}, {3, 5}, {1, 5}}},

@@ -17,8 +17,7 @@ using namespace devices::ops;
 // Stages 6 and 7 share their maze and draws; luck and caution both follow
 // speed, so both are drawn before focus and attraction.
 StageDraws maze67Draws() {
-  return {8,
-          {range(A::Speed, 5, 8),
+  return {{range(A::Speed, 5, 8),
            tierTable({A::Luck, A::Caution},
                      {
                          {{is(A::Speed, 5)}, {{5, 5}, {4, 7}}},
@@ -30,7 +29,6 @@ StageDraws maze67Draws() {
 // Stages 8 and 9 share their maze, draws, devices and boxes.
 StageDraws maze89Draws() {
   return {
-      8,
       {range(A::Speed, 6, 8), tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                         {
                                             {{is(A::Speed, 6)}, {{2, 5}, {4, 5}, {3, 5}, {3, 6}}},
@@ -45,8 +43,7 @@ std::vector<devices::BoxRow> maze89Boxes() {
 }
 
 StageTable stage1() {
-  return {.draws = {4,
-                    {rotation(A::Speed, {5, 6, 7, 8}), fixed(A::Luck, 0), range(A::Focus, 1, 4),
+  return {.draws = {{rotation(A::Speed, {5, 6, 7, 8}), fixed(A::Luck, 0), range(A::Focus, 1, 4),
                      range(A::Attraction, 7, 10), range(A::Caution, 8, 10)}},
           .elbows = {{kDown, kLeft, Turn::Down}},
           .rules = race(kCautionLevel),
@@ -54,24 +51,21 @@ StageTable stage1() {
 }
 
 StageTable stage2() {
-  return {.draws = {4,
-                    {range(A::Speed, 4, 7), range(A::Luck, 2, 6), range(A::Focus, 5, 8),
+  return {.draws = {{range(A::Speed, 4, 7), range(A::Luck, 2, 6), range(A::Focus, 5, 8),
                      range(A::Attraction, 1, 9), range(A::Caution, 1, 4)}},
           .elbows = {{kDown, kLeft, Turn::Down}},
           .rules = race(kCautionLevel)};
 }
 
 StageTable stage3() {
-  return {.draws = {8,
-                    {range(A::Speed, 4, 8), range(A::Luck, 2, 6), range(A::Focus, 3, 8),
+  return {.draws = {{range(A::Speed, 4, 8), range(A::Luck, 2, 6), range(A::Focus, 3, 8),
                      range(A::Attraction, 1, 10), range(A::Caution, 1, 5)}},
           .elbows = {{kDown, kRight, Turn::Up}},
           .rules = race(kCautionLevel).lastArrivalWins()};
 }
 
 StageTable stage4() {
-  return {.draws = {4,
-                    {range(A::Speed, 4, 8),
+  return {.draws = {{range(A::Speed, 4, 8),
                      tierTable({A::Luck},
                                {
                                    {{atMost(A::Speed, 5)}, {{4, 7}}},
@@ -83,8 +77,7 @@ StageTable stage4() {
 }
 
 StageTable stage5() {
-  return {.draws = {8,
-                    {range(A::Speed, 3, 5), range(A::Luck, 5, 10), range(A::Focus, 2, 5),
+  return {.draws = {{range(A::Speed, 3, 5), range(A::Luck, 5, 10), range(A::Focus, 2, 5),
                      range(A::Attraction, 1, 9),
                      tierTable({A::Caution},
                                {
@@ -125,8 +118,7 @@ StageTable stage9() {
 }
 
 StageTable stage10() {
-  return {.draws = {8,
-                    {range(A::Speed, 5, 7),
+  return {.draws = {{range(A::Speed, 5, 7),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 5)}, {{5, 7}, {5, 10}, {3, 5}, {6, 8}}},
