@@ -21,7 +21,7 @@ StageTable stage1() {
                                    {{is(A::Speed, 6)}, {{5, 7}, {5, 6}, {1, 8}, {5, 7}}},
                                    {{is(A::Speed, 7)}, {{4, 7}, {5, 10}, {1, 6}, {4, 6}}},
                                })}},
-          .elbows = {{4, 2, Turn::Up}},
+          .elbows = {{kLeft, Turn::Up}},
           .teleportHeading = kDown,
           .rules = race(kCautionLevel).pool(15)};
 }
@@ -45,7 +45,7 @@ StageTable stage3() {
                                    {{atMost(A::Speed, 6)}, {{4, 10}, {6, 10}, {1, 4}, {6, 10}}},
                                    {{}, {{3, 5}, {3, 6}, {6, 10}, {3, 6}}},
                                })}},
-          .elbows = {{kDown, kRight, Turn::Up}, {kDown, kLeft, Turn::Down}},
+          .elbows = {{kRight, Turn::Up}, {kLeft, Turn::Down}},
           .teleportHeading = kRight,
           .rules = race(kCautionLevel)};
 }
@@ -62,7 +62,7 @@ StageDraws maze45Draws() {
 }
 
 std::vector<ElbowRow> maze45Elbows() {
-  return {{kUp, kLeft, Turn::Down}, {kUp, kRight, Turn::Up}};
+  return {{kLeft, Turn::Down}, {kRight, Turn::Up}};
 }
 
 StageTable stage4() {
@@ -86,7 +86,7 @@ StageTable stage6() {
                                    {{atMost(A::Speed, 6)}, {{5, 7}, {4, 7}, {1, 7}, {6, 8}}},
                                    {{}, {{4, 6}, {2, 7}, {1, 10}, {5, 7}}},
                                })}},
-          .elbows = {{kDown, kUp, Turn::Up}},
+          .elbows = {{kUp, Turn::Up}},
           .teleportHeading = kRight,
           .rules = race(kCautionLevel)};
 }
@@ -99,7 +99,7 @@ StageTable stage7() {
                                    {{is(A::Speed, 7)}, {{6, 7}, {6, 8}, {1, 5}, {5, 8}, {1, 3}}},
                                })}},
           // The marker stands well above this stage's point, where the road shows it.
-          .elbows = {{kDown, kRight, Turn::Up}},
+          .elbows = {{kRight, Turn::Up}},
           .teleportHeading = kUp,
           .rules = race(kIntelligenceLevel),
           .popUp = advancedPopUp(7)};
@@ -127,14 +127,14 @@ StageDraws maze89Draws() {
 
 StageTable stage8() {
   return {.draws = maze89Draws(),
-          .elbows = {{kDown, kLeft, Turn::Up}},
+          .elbows = {{kLeft, Turn::Up}},
           .teleportHeading = kRight,
           .rules = race(kIntelligenceLevel)};
 }
 
 StageTable stage9() {
   return {.draws = maze89Draws(),
-          .elbows = {{kDown, kLeft, Turn::Up}},
+          .elbows = {{kLeft, Turn::Up}},
           .teleportHeading = kRight,
           .rules = race(kIntelligenceLevel).pool(25)};
 }
@@ -148,7 +148,7 @@ StageTable stage10() {
                                    {{is(A::Speed, 8)}, {{3, 4}, {4, 6}, {5, 10}, {5, 7}}},
                                }),
                      range(A::Intelligence, 2, 5)}},
-          .elbows = {{kDown, kUp, Turn::Down}},
+          .elbows = {{kUp, Turn::Down}},
           .teleportHeading = kRight,
           .rules = race(kIntelligenceLevel).pool(20),
           .boxes = {box(1, {{A::Luck, addBelow(2, 9, 10)}, {A::Caution, addBelow(2, 9, 10)}}),

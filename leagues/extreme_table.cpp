@@ -24,7 +24,7 @@ StageTable stage1() {
                                }),
                      tierTable({A::Intelligence},
                                {{{atMost(A::Caution, 8)}, {{3, 5}}}, {{}, {{1, 4}}}})}},
-          .elbows = {{kDown, kLeft, Turn::Down}},
+          .elbows = {{kLeft, Turn::Down}},
           .teleportHeading = kLeft,
           .rules = race(kLevel)};
 }
@@ -39,7 +39,7 @@ StageTable stage2() {
                                {{is(A::Speed, 8)}, {{3, 5}, {7, 9}, {8, 10}}},
                            }),
                  tierTable({A::Intelligence}, {{{atMost(A::Luck, 4)}, {{3, 5}}}, {{}, {{1, 5}}}})}},
-      .elbows = {{kUp, kLeft, Turn::Down}},
+      .elbows = {{kLeft, Turn::Down}},
       .teleportHeading = kRight,
       .rules = race(kLevel).pool(15),
       .boxes = {box(1, {{A::Attraction, addBelow(3, 8, 10)}}),
@@ -57,7 +57,7 @@ StageTable stage3() {
                                }),
                      range(A::Intelligence, 1, 5)}},
           // This stage's marker stands one pixel lower than the others'.
-          .elbows = {{kLeft, kRight, Turn::Down}, {kLeft, kRight, Turn::Up}},
+          .elbows = {{kRight, Turn::Down}, {kRight, Turn::Up}},
           .teleportHeading = kDown,
           .rules = race(kLevel)};
 }
@@ -78,7 +78,7 @@ StageDraws maze45Draws() {
 
 StageTable stage4() {
   return {.draws = maze45Draws(),
-          .elbows = {{kLeft, kDown, Turn::Up}},
+          .elbows = {{kDown, Turn::Up}},
           .teleportHeading = kUp,
           .rules = race(kLevel).pool(25),
           .boxes = {everyBox({{A::Caution, set(10)}})}};
@@ -87,7 +87,7 @@ StageTable stage4() {
 StageTable stage5() {
   return {
       .draws = maze45Draws(),
-      .elbows = {{kLeft, kDown, Turn::Up}},
+      .elbows = {{kDown, Turn::Up}},
       .teleportHeading = kUp,
       .rules = race(kLevel).lastArrivalWins().pool(35),
       .boxes = {everyBox({{A::Speed, set(6)}, {A::Caution, set(10)}, {A::Intelligence, set(5)}})}};
@@ -101,7 +101,7 @@ StageTable stage6() {
                                    {{is(A::Speed, 7)}, {{5, 6}, {4, 6}, {2, 10}, {3, 7}, {1, 5}}},
                                    {{is(A::Speed, 8)}, {{4, 6}, {4, 5}, {3, 10}, {3, 6}, {1, 5}}},
                                })}},
-          .elbows = {{kLeft, kRight, Turn::Up}, {kLeft, kRight, Turn::Down}},
+          .elbows = {{kRight, Turn::Up}, {kRight, Turn::Down}},
           .teleportHeading = kRight,
           .rules = race(kLevel),
           .boxes = {box(1, {{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(1, 10)}}),
@@ -130,7 +130,7 @@ StageTable stage7() {
   const int red = 1;
   return {
       .draws = {stage7Racer({6, 8}, {8, 9}, {3, 7}), {{red, stage7Racer({6, 7}, {7, 8}, {4, 8})}}},
-      .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}},
+      .elbows = {{kUp, Turn::Down}, {kUp, Turn::Down}, {kUp, Turn::Down}},
       .teleportHeading = kRight,
       .rules = race(kLevel),
       .boxes = {everyBox({{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(2, 9, 10)}})}};
@@ -144,7 +144,7 @@ StageTable stage8() {
                                    {{is(A::Speed, 6)}, {{3, 7}, {4, 9}, {6, 10}, {6, 8}, {2, 4}}},
                                    {{is(A::Speed, 7)}, {{3, 6}, {4, 7}, {8, 10}, {5, 7}, {1, 4}}},
                                })}},
-          .elbows = {{kRight, kUp, Turn::Up}, {kUp, kRight, Turn::Down}},
+          .elbows = {{kUp, Turn::Up}, {kRight, Turn::Down}},
           .teleportHeading = kDown,
           .rules = race(kLevel).pool(20)};
 }

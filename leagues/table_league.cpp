@@ -44,7 +44,6 @@ void TableLeague::writeElbowRows(const std::vector<ElbowRow>& rows) const {
   const engine::KindFields elbow(rt(), racers::kCannon);
   int k = 1;
   for (const ElbowRow& row : rows) {
-    elbow.setAt("mode", k, row.mode);
     elbow.setAt("caso", k, row.caso);
     elbow.setAt(row.turn == Turn::Up ? "mais" : "menos", k, 1);
     ++k;
