@@ -38,6 +38,7 @@ void GamePlatform::makeWindow(const GameOptions& options, const engine::SpriteLi
   sdlRenderer_ = std::make_unique<platform::SdlRenderer>(window_->renderer(), sprites, fonts_);
   renderer_ = sdlRenderer_.get();
   if (options.screenshot) {
+    sdlRenderer_->waitForPreparedPictures(true);
     capture_ = std::make_unique<platform::CapturingRenderer>(
         *window_, *sdlRenderer_, *options.screenshot, options.screenshotAt, true);
     renderer_ = capture_.get();
@@ -56,6 +57,7 @@ void GamePlatform::makeHeadless(const GameOptions& options, const engine::Sprite
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     window_ = std::make_unique<platform::SdlWindow>(true);
     sdlRenderer_ = std::make_unique<platform::SdlRenderer>(window_->renderer(), sprites, fonts_);
+    sdlRenderer_->waitForPreparedPictures(true);
     capture_ = std::make_unique<platform::CapturingRenderer>(
         *window_, *sdlRenderer_, *options.screenshot, options.screenshotAt, false);
     renderer_ = capture_.get();

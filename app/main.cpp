@@ -10,9 +10,11 @@
 #include "app/game.h"
 #include "app/room_builds.h"
 #include "app/stop_signals.h"
+#include "common/scratch_area.h"
 #include "engine/field_errors.h"
 #include "engine/quoted_text.h"
 #include "engine/room.h"
+#include "mazes/check/progress_lines.h"
 #include "mazes/check/proof_summary.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/register.h"
@@ -21,13 +23,14 @@ namespace {
 
 // The maze rules of every stage maze, then every room built as the game builds it.
 int checkRooms(const app::CommandLine& line) {
+  const common::ScratchArea scratch;
   engine::setUnknownFieldsFatal(true);  // a misspelt field name is a fault of the room
   engine::RoomLibrary rooms;
   mazes::registerRoomLoaders(rooms);
   rooms.addDirectory(app::findAssets(line.game.assetsDir) / "rooms");
-  const int mazes =
-      mazes::checkRooms(rooms, std::cout, line.workers.value_or(common::defaultWorkers()));
-  const int builds = app::checkRoomBuilds(line.game, std::cout);
+  const int mazes = mazes::checkRooms(rooms, std::cerr,
+                                      line.workers.value_or(common::defaultWorkers()), &std::cerr);
+  const int builds = app::checkRoomBuilds(line.game, std::cerr);
   return mazes == 0 && builds == 0 ? 0 : 1;
 }
 
@@ -38,15 +41,18 @@ int checkMaze(const std::filesystem::path& file) {
     std::cerr << "pardelume: " << engine::quoted(file.string()) << " is not a .maze file\n";
     return 2;
   }
+  const common::ScratchArea scratch;
   engine::RoomLibrary rooms;
   mazes::registerRoomLoaders(rooms);
   rooms.addFile(file);
+  mazes::check::ProgressLines progress(std::cerr);
   int faults = 0;
   for (const std::string& name : rooms.names()) {
-    const int found = mazes::checkRoom(rooms, name, std::cout);
+    const int found = mazes::checkRoom(rooms, name, std::cerr, &progress);
     if (found == 0) {
       const mazes::Maze maze = mazes::forRoom(mazes::readMazeFile(file), name);
-      std::cout << name << ": passes: " << mazes::check::proofSummary(maze) << "\n";
+      std::cout << mazes::shownRoomName(name) << ": passes: " << mazes::check::proofSummary(maze)
+                << "\n";
     }
     faults += found;
   }

@@ -149,15 +149,20 @@ void BM_PlayersTour(benchmark::State& state) {
     options.script = tour.events();
     app::Game game(options);
     game.start();
-    double largest = 0, largestWhole = 0;
-    long largestAt = 0, over50 = 0;
+    state.counters["start_rss_mb"] = statusMegabytes("VmRSS");
+    double largest = 0, largestWhole = 0, mostRss = 0;
+    long largestAt = 0, over50 = 0, mostRssAt = 0;
     std::string largestRoom;
     for (long f = 1; f <= tour.lastFrame(); ++f) {
       const double thread = cpuMillis(CLOCK_THREAD_CPUTIME_ID);
       const double whole = cpuMillis(CLOCK_PROCESS_CPUTIME_ID);
       const std::string room = game.runtime().roomName();
       if (!game.frame()) break;
-      if (room == "room_Splash") continue;
+      if (const double rss = statusMegabytes("VmRSS"); rss > mostRss) mostRss = rss, mostRssAt = f;
+      if (room == "room_Splash") {
+        state.counters["after_splash_rss_mb"] = statusMegabytes("VmRSS");
+        continue;
+      }
       const double took = cpuMillis(CLOCK_THREAD_CPUTIME_ID) - thread;
       largestWhole = std::max(largestWhole, cpuMillis(CLOCK_PROCESS_CPUTIME_ID) - whole);
       over50 += took > 50;
@@ -169,7 +174,8 @@ void BM_PlayersTour(benchmark::State& state) {
     state.counters["largest_frame_ms"] = largest;
     state.counters["largest_frame_process_ms"] = largestWhole;
     state.counters["frames_over_50ms"] = double(over50);
-    state.SetLabel("largest at frame " + std::to_string(largestAt) + " in " + largestRoom);
+    state.SetLabel("largest frame " + std::to_string(largestAt) + " in " + largestRoom +
+                   ", most memory at frame " + std::to_string(mostRssAt));
   }
 }
 

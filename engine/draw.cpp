@@ -97,4 +97,8 @@ void Draw::preload(std::string_view sprite) {
   rt_.platform_.renderer.preload(sprite);
 }
 
+void Draw::prepare(std::string_view sprite) {
+  if (drawing_) rt_.recordPrepare(sprite);
+}
+
 }  // namespace engine

@@ -72,6 +72,10 @@ class Draw {
 
   // Loads a sprite's image now rather than at its first draw; in any phase.
   void preload(std::string_view sprite);
+  // A sprite the screen may draw soon (the picture of a stage a press would
+  // enter): a window loads it a share at a time, so that no frame stops long
+  // for it, and keeps it while it is prepared or drawn in every frame.
+  void prepare(std::string_view sprite);
 
  private:
   friend class Runtime;

@@ -31,6 +31,10 @@ class Renderer {
   // first draws it need not stop to load it. Renderers that hold no images
   // ignore it.
   virtual void preload(std::string_view sprite) { (void)sprite; }
+  // The sprite may be drawn in a frame soon: a renderer that holds images
+  // loads it over the coming frames, a share in each, and keeps it for as
+  // long as it is prepared or drawn in every frame. Asked while drawing.
+  virtual void prepare(std::string_view sprite) { (void)sprite; }
 };
 
 class AudioDevice {

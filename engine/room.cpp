@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/quoted_text.h"
+
 namespace engine {
 namespace {
 
@@ -148,8 +150,14 @@ void RoomLibrary::addDirectory(const std::filesystem::path& directory) {
 }
 
 void RoomLibrary::addFile(const std::filesystem::path& file) {
-  if (!std::filesystem::is_regular_file(file))
-    throw std::runtime_error("room file " + file.string() + " does not exist");
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (std::filesystem::is_directory(status))
+    throw std::runtime_error("room file " + quotedPath(file) + " is a folder, not a file");
+  if (!std::filesystem::exists(status))
+    throw std::runtime_error("room file " + quotedPath(file) + " does not exist");
+  if (!std::filesystem::is_regular_file(status))
+    throw std::runtime_error("room file " + quotedPath(file) + " is not a regular file");
   files_.push_back(file);
   reindex();
 }
@@ -184,10 +192,10 @@ bool RoomLibrary::has(std::string_view name) const {
 RoomData RoomLibrary::load(std::string_view name) const {
   if (auto made = made_.find(name); made != made_.end()) return made->second;
   std::vector<std::filesystem::path> files = roomFiles(name);
-  if (files.empty()) throw std::runtime_error("no room named " + std::string(name));
+  if (files.empty()) throw std::runtime_error("no room named " + quoted(name));
   if (files.size() > 1)
-    throw std::runtime_error("room " + std::string(name) + " is in two files: " +
-                             files[0].string() + " and " + files[1].string());
+    throw std::runtime_error("room " + quoted(name) + " is in two files: " + quotedPath(files[0]) +
+                             " and " + quotedPath(files[1]));
   const std::filesystem::path& file = files.front();
 
   RoomData room;

@@ -170,6 +170,8 @@ class Runtime {
 
   // Texts drawn in the screen layer during the last frame (for the dump).
   const std::vector<DrawCall>& lastFrameDraws() const { return lastDraws_; }
+  // The sprites prepared while the last frame was drawn.
+  const std::vector<std::string>& lastFramePrepares() const { return lastPrepares_; }
 
  private:
   friend class Draw;
@@ -192,6 +194,7 @@ class Runtime {
   void runGameEnd();
   void updateView();
   void recordDraw(DrawCall call);
+  void recordPrepare(std::string_view sprite);
 
   // Collisions. The grid holds every instance's box as last seen; contacts
   // are found through it and each is tested again just before its handlers.
@@ -239,6 +242,7 @@ class Runtime {
   Audio audio_;
   Random random_;
   std::vector<DrawCall> frameDraws_, lastDraws_;
+  std::vector<std::string> framePrepares_, lastPrepares_;
   long frame_ = 0;
   double frameMicros_ = kTickMicros;
   bool ended_ = false;

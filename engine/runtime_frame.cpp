@@ -118,6 +118,7 @@ void Runtime::drawPhase() {
                    [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
 
   frameDraws_.clear();
+  framePrepares_.clear();
   platform_.renderer.beginFrame(view_);
   draw_.drawing_ = true;
   draw_.layer_ = Layer::Room;
@@ -128,11 +129,17 @@ void Runtime::drawPhase() {
   draw_.layer_ = Layer::Room;
   platform_.renderer.endFrame();
   lastDraws_.swap(frameDraws_);
+  lastPrepares_.swap(framePrepares_);
 }
 
 void Runtime::recordDraw(DrawCall call) {
   platform_.renderer.submit(call);
   frameDraws_.push_back(std::move(call));
+}
+
+void Runtime::recordPrepare(std::string_view sprite) {
+  platform_.renderer.prepare(sprite);
+  framePrepares_.emplace_back(sprite);
 }
 
 }  // namespace engine

@@ -122,51 +122,57 @@ std::string systemReason(int error) {
   return text;
 }
 
+namespace {
+
+const std::string kNotRegular = "it is not a regular file";
+
+std::string tooLarge() {
+  return "it is larger than " + std::to_string(kSettingsFileLimit) + " bytes";
+}
+
+// Why a file of that kind and size cannot be the settings file, if it cannot.
+std::optional<std::string> unfit(const struct stat& info) {
+  if (!S_ISREG(info.st_mode)) return kNotRegular;
+  if (std::size_t(info.st_size) > kSettingsFileLimit) return tooLarge();
+  return std::nullopt;
+}
+
+// Reads the file to its end into `text`, which holds at most the read limit
+// and the file's `size`. Gives the problem, if any.
+std::optional<std::string> readWhole(int fd, std::size_t size, std::string& text) {
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return systemReason(errno);
+    if (n == 0) break;
+    text.append(buffer, std::size_t(n));
+    if (text.size() > kSettingsFileLimit) return tooLarge();
+  }
+  // Files of the kernel (/proc, /sys) say they are empty and give what they
+  // hold, such as the environment: never the game's to read or copy.
+  if (text.size() > size) return kNotRegular;
+  return std::nullopt;
+}
+
+}  // namespace
+
 SettingsFileRead readSettingsFile(const std::filesystem::path& path) {
   SettingsFileRead result;
   // Non-blocking, so that a FIFO in the file's place cannot hang the start.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return result;  // no file, or no folder for it
-    result.status = SettingsFileRead::Status::Unreadable;
-    result.problem = systemReason(errno);
-    return result;
-  }
+  if (fd.get() < 0 && (errno == ENOENT || errno == ENOTDIR)) return result;  // no file or folder
   result.status = SettingsFileRead::Status::Unreadable;
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
     result.problem = systemReason(errno);
-    return result;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    result.problem = "it is not a regular file";
-    return result;
-  }
-  const std::string tooLarge = "it is larger than " + std::to_string(kSettingsFileLimit) + " bytes";
-  if (std::size_t(info.st_size) > kSettingsFileLimit) {
-    result.problem = tooLarge;
     return result;
   }
   std::string text;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.problem = systemReason(errno);
-      return result;
-    }
-    if (n == 0) break;
-    text.append(buffer, std::size_t(n));
-    if (text.size() > kSettingsFileLimit) {
-      result.problem = tooLarge;
-      return result;
-    }
-  }
-  // Files of the kernel (/proc, /sys) say they are empty and give what they
-  // hold, such as the environment: never the game's to read or copy.
-  if (text.size() > std::size_t(info.st_size)) {
-    result.problem = "it is not a regular file";
+  std::optional<std::string> problem = unfit(info);
+  if (!problem) problem = readWhole(fd.get(), std::size_t(info.st_size), text);
+  if (problem) {
+    result.problem = *problem;
     return result;
   }
   result.status = SettingsFileRead::Status::Read;

@@ -71,7 +71,12 @@ void HelpViewer::drawOpen(engine::Draw& draw) const {
   draw.sprite("spr_Neblina", 0, 0, 0);
   if (numbAnim > 1) draw.sprite("spr_Btn_SetaE", 0, 115, 360);
   if (numbAnim < kPageCount) draw.sprite("spr_Btn_SetaD", 0, 1165, 360);
+  // The page, which a window shows once loaded, and the pages an arrow turns
+  // to next, so that neither the opening nor a turn stops to load them.
+  draw.prepare(pageSprite(numbAnim));
   draw.sprite(pageSprite(numbAnim), anim, 640, 360);
+  if (numbAnim > 1) draw.prepare(pageSprite(numbAnim - 1));
+  if (numbAnim < kPageCount) draw.prepare(pageSprite(numbAnim + 1));
 }
 
 void HelpViewer::fields(engine::Fields& f) {

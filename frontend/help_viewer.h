@@ -36,7 +36,9 @@ class HelpViewer {
   void animate();
 
   void drawButton(engine::Draw& draw, int tint) const;
-  // Over everything the host drew: the fog, the arrows that can act, the page.
+  // Over everything the host drew: the fog, the arrows that can act, the
+  // page; and prepares the pages on either side. Only the open viewer holds
+  // pages: their strips are large.
   void drawOpen(engine::Draw& draw) const;
 
   void fields(engine::Fields& f);

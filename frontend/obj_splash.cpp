@@ -1,18 +1,13 @@
 #include "frontend/obj_splash.h"
 
 #include "engine/runtime.h"
-#include "frontend/leagues.h"
 #include "frontend/splash_preloads.h"
 
 namespace frontend {
 
-// The progress as the selection screen will read it.
 void ObjSplash::create() {
   time = 0;
-  const engine::IniStore& ini = rt().ini();
-  std::array<int, kLeagueCount> counters{};
-  for (const League& l : kLeagues) counters[l.number - 1] = nearestStage(ini.readInt(l.counter, 1));
-  preloads = splashPreloads(rt().sprites(), counters, nearestLeague(ini.readInt("choice", 1)));
+  preloads = splashPreloads(rt().sprites());
   for (const Preload& p : preloads) pixelsTotal_ += p.pixels;
 }
 

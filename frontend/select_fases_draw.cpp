@@ -66,7 +66,13 @@ void ObjSelectFases::drawColumnContents(int p) {
     drawTitle(titles_[l - 1], centre);
     d.text(centre, 500, phases + std::to_string(counter(l)));
     drawThumbnail(l, x);
-    if (!unlocked(l, counter(l))) d.sprite("spr_Blocked", 0, x, kPanelY);
+    if (!unlocked(l, counter(l))) {
+      d.sprite("spr_Blocked", 0, x, kPanelY);
+      continue;
+    }
+    // What a press on the panel enters: its maze picture, loaded while the
+    // player looks, so that the stage's first frame does not stop for it.
+    if (rt().roomExists(stageRoom(l, counter(l)))) d.prepare(mazeThumbnail(l, counter(l)));
   }
 }
 

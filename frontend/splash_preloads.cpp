@@ -14,25 +14,13 @@ double pixelsOf(const engine::Sprite& s) {
 
 }  // namespace
 
-std::vector<Preload> splashPreloads(const engine::SpriteLibrary& sprites,
-                                    const std::array<int, kLeagueCount>& counters,
-                                    int firstLeague) {
+std::vector<Preload> splashPreloads(const engine::SpriteLibrary& sprites) {
   std::vector<Preload> preloads;
   std::set<std::filesystem::path> images;
-  auto add = [&](const engine::Sprite& s) {
-    if (images.insert(s.image).second) preloads.push_back({s.name, pixelsOf(s)});
-  };
-  // The first page's leagues first, then the other pages in order.
-  std::vector<int> leagues;
-  for (int column = 1; column <= kColumnsPerPage; ++column)
-    if (const int l = leagueAt(pageOf(firstLeague), column)) leagues.push_back(l);
-  for (const League& l : kLeagues)
-    if (pageOf(l.number) != pageOf(firstLeague)) leagues.push_back(l.number);
-  for (int l : leagues)
-    if (const engine::Sprite* s = sprites.find(mazeThumbnail(l, counters[l - 1]))) add(*s);
-
   for (const auto& [name, sprite] : sprites.all())
-    if (pixelsOf(sprite) <= engine::kGuiWidth * engine::kGuiHeight) add(sprite);
+    if (pixelsOf(sprite) <= engine::kGuiWidth * engine::kGuiHeight &&
+        images.insert(sprite.image).second)
+      preloads.push_back({sprite.name, pixelsOf(sprite)});
   return preloads;
 }
 

@@ -1,27 +1,23 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/sprites.h"
-#include "frontend/leagues.h"
 
 namespace frontend {
 
-// What the splash loads while it shows, so that the screens and stages after
-// it draw their first frames without stopping to load their images: the maze
-// pictures the selection screen shows first (each league's stage as the
-// progress stands, which is also the stage it enters), then every image of at
-// most a screen's pixels. Larger images, the other maze pictures and the help
-// pages' animation strips, are too many to hold at once and load when drawn.
-// `counters` holds each league's stage, by league 1 to 8; `firstLeague`, the
-// league whose page opens first. Each image once.
+// What the splash loads while it shows, so that the screens after it draw
+// their first frames without stopping to load their images: every image of
+// at most a screen's pixels (the selection screen's thumbnails among them),
+// each once. Larger images, the maze pictures and the help pages' strips, are
+// held only while a screen draws them: the selection screen prepares the
+// pictures of the stages its panels enter, the help viewer the pages beside
+// the one it shows.
 struct Preload {
   std::string sprite;
   double pixels = 0;  // of its image, all frames
 };
-std::vector<Preload> splashPreloads(const engine::SpriteLibrary& sprites,
-                                    const std::array<int, kLeagueCount>& counters, int firstLeague);
+std::vector<Preload> splashPreloads(const engine::SpriteLibrary& sprites);
 
 }  // namespace frontend

@@ -4,7 +4,8 @@
 file(GLOB maze_picture_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/mazes/tools/*.cpp)
 file(GLOB maze_format_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/mazes/format/*.cpp
   ${CMAKE_SOURCE_DIR}/mazes/pictures/*.cpp)
-add_executable(maze_pictures ${maze_picture_sources} ${maze_format_sources})
+add_executable(maze_pictures ${maze_picture_sources} ${maze_format_sources}
+  ${CMAKE_SOURCE_DIR}/engine/quoted_text.cpp)
 target_include_directories(maze_pictures PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(maze_pictures PRIVATE PkgConfig::CAIRO PkgConfig::PNG)
 set_target_properties(maze_pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

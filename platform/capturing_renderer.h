@@ -27,6 +27,7 @@ class CapturingRenderer : public engine::Renderer {
   void endFrame() override;
   const engine::FontMetrics& metrics() const override { return inner_.metrics(); }
   void preload(std::string_view sprite) override { inner_.preload(sprite); }
+  void prepare(std::string_view sprite) override { inner_.prepare(sprite); }
 
   bool captured() const { return captured_; }
   const std::optional<std::string>& error() const { return error_; }

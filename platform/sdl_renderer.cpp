@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr int kCircleSegments = 48;
+// What each frame may spend, after presenting it, on making prepared pictures
+// into textures: well within a frame of 33 ms.
+constexpr std::chrono::microseconds kLoadShare{4000};
 
 SDL_Color colourOf(std::uint32_t bgr, double alpha) {
   return {Uint8(bgr & 0xFF), Uint8((bgr >> 8) & 0xFF), Uint8((bgr >> 16) & 0xFF),
@@ -43,10 +47,15 @@ void SdlRenderer::submit(const engine::DrawCall& call) {
 void SdlRenderer::endFrame() {
   finishDrawing();
   SDL_RenderPresent(renderer_);
+  textures_.endFrame(kLoadShare);
 }
 
 void SdlRenderer::preload(std::string_view sprite) {
   if (const engine::Sprite* s = sprites_.find(sprite)) textures_.image(s->image);
+}
+
+void SdlRenderer::prepare(std::string_view sprite) {
+  if (const engine::Sprite* s = sprites_.find(sprite)) textures_.prepare(s->image);
 }
 
 void SdlRenderer::finishDrawing() {
@@ -105,8 +114,7 @@ std::optional<PixelRect> SdlRenderer::coverOf(const engine::DrawCall& call, cons
   const engine::Sprite* sprite = sprites_.find(call.sprite);
   const OpaqueImage* image = textures_.opaque(sprite->image);
   if (!image) return std::nullopt;
-  const int frame = at.source.x / std::max(sprite->width, 1);
-  auto [it, fresh] = opaqueFrames_.try_emplace({sprite, frame});
+  auto [it, fresh] = opaqueFrames_.try_emplace({sprite, at.frame});
   if (fresh)
     it->second = image->largestIn(
         {at.source.x, at.source.y, at.source.x + at.source.w, at.source.y + at.source.h});
@@ -153,7 +161,10 @@ std::optional<SdlRenderer::Placement> SdlRenderer::place(const engine::DrawCall&
   if (!at.texture) return std::nullopt;
   const int frames = std::max(sprite->frames, 1);
   const int index = ((int(std::floor(call.frame)) % frames) + frames) % frames;
-  at.source = {index * sprite->width, 0, sprite->width, sprite->height};
+  const int columns = sprite->framesPerRow();
+  at.frame = index;
+  at.source = {index % columns * sprite->width, index / columns * sprite->height, sprite->width,
+               sprite->height};
 
   // Scales mirror the sprite about its origin; SDL rotates clockwise.
   const double s = scaleOf(call.layer);

@@ -32,15 +32,20 @@ class SdlRenderer : public engine::Renderer {
   void endFrame() override;  // draws what shows of the frame, then presents it
   const engine::FontMetrics& metrics() const override { return fonts_; }
   void preload(std::string_view sprite) override;
+  void prepare(std::string_view sprite) override;
 
   // Draws what shows of the frame's calls so far (the background first), to
   // be read before it is presented.
   void finishDrawing();
+  // A picture prepared ahead and still loading when a frame draws it is left
+  // out of that frame, so that no frame stops for it; a screenshot waits.
+  void waitForPreparedPictures(bool wait) { textures_.waitForLoads(wait); }
 
  private:
   // A sprite call as SDL draws it.
   struct Placement {
     SDL_Texture* texture = nullptr;
+    int frame = 0;
     SDL_Rect source{};
     SDL_FRect dest{};
     SDL_FPoint centre{};

@@ -39,6 +39,15 @@ SdlWindow::SdlWindow(bool hidden) {
   if (hidden) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("no video");
   if (!hidden) requireDisplay();
+  // A window that no display shows has no graphics card to draw with: SDL's
+  // own software renderer then draws it into the window's memory, unless
+  // SDL_RENDER_DRIVER names another. Mesa's rasteriser, through OpenGL, keeps
+  // the memory of every texture ever freed, so a game that pages through the
+  // maze pictures would grow without end.
+  if (!hidden && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   const int width = int(engine::kGuiWidth), height = int(engine::kGuiHeight);
   window_ = SDL_CreateWindow("Pardelume", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

@@ -1,6 +1,7 @@
 #include "mazes/check/probe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -27,6 +28,10 @@ using mazes::CellRef;
 constexpr int kMaxSpeed = 12;
 constexpr double kOffsets[] = {-12, -6, 0, 6, 12};
 constexpr long kMaxFrames = 600;
+constexpr size_t kMostRunsAtOnce = 4000;
+// A racer is retired in the link after the cell it comes to, so a room run
+// needs the rows of cells this far above and below the ones its racers leave.
+constexpr int kRowsAround = 2;
 
 enum class Role { Reset, Rearm, Decision, ForcedTurn, Preferred, Second, Heading, Other };
 
@@ -60,7 +65,8 @@ geo::Rect rectOf(const engine::Instance& i) {
 
 class Prober {
  public:
-  Prober(const engine::RoomData& room, const mazes::Maze& graph) : room_(room), m_(graph) {}
+  Prober(const engine::RoomData& room, const mazes::Maze& graph, const Progress& progress)
+      : room_(room), m_(graph), progress_(progress) {}
 
   std::vector<Fault> run() {
     planRuns();
@@ -74,24 +80,33 @@ class Prober {
     racers::registerCollisionHandlers(kinds_);
     addStandIns(kinds_, hooks_);
     addProbeSprites(sprites_);
-    // One room run per two rows of cells the racers leave: crowds of racers in
-    // one place make every contact search slow.
+    // One room run per two rows of cells the racers leave and per speed, and
+    // no more than so many racers at once: crowds of racers in one place make
+    // every contact search slow, a room run lasts as long as its slowest
+    // racer, and a wide maze would hold all its racers in memory.
     std::vector<Run> all = std::move(runs_);
+    auto batch = [](const Run& r) { return std::pair{r.from.row / 2, r.speed}; };
+    std::stable_sort(all.begin(), all.end(),
+                     [&](const Run& a, const Run& b) { return batch(a) < batch(b); });
     for (size_t begin = 0; begin < all.size();) {
       size_t end = begin;
-      while (end < all.size() && all[end].from.row / 2 == all[begin].from.row / 2) ++end;
+      while (end < all.size() && end - begin < kMostRunsAtOnce &&
+             batch(all[end]) == batch(all[begin]))
+        ++end;
       runs_.assign(std::make_move_iterator(all.begin() + begin),
                    std::make_move_iterator(all.begin() + end));
-      race(begin);
+      race();
       begin = end;
+      if (progress_) progress_(end, all.size());
     }
     return faults_;
   }
 
  private:
-  void race(size_t batch) {
+  void race() {
     engine::RoomData room = probeRoom();
-    room.name += "#" + std::to_string(batch);
+    // One name for every room run, so that the library keeps only the last.
+    room.name += "#probe";
     rooms_.add(room);
     engine::IniStore ini(settings_.path());
     NullRenderer renderer;
@@ -194,14 +209,38 @@ class Prober {
     for (engine::KindName k : {racers::kA, racers::kMorte}) role(k.name, Role::Other);
   }
 
-  // The room without its own racers, camera and league object, with the
-  // probe's racers last.
+  // The rows of the room that this room run's racers go through: those
+  // around the cells they leave, and around the teleport exit, where a
+  // teleport entrance puts them.
+  std::vector<geo::Rect> bandsOfRuns() const {
+    int top = m_.rows, bottom = 0;
+    for (const Run& r : runs_) {
+      top = std::min(top, r.from.row - kRowsAround);
+      bottom = std::max(bottom, r.from.row + kRowsAround);
+    }
+    std::vector<geo::Rect> bands{rows(top, bottom)};
+    if (auto exit = mazes::find(m_, mazes::CellType::TeleportOut))
+      bands.push_back(rows(exit->row - kRowsAround, exit->row + kRowsAround));
+    return bands;
+  }
+
+  // Rows of cells with the links above and below them, across the room.
+  geo::Rect rows(int top, int bottom) const {
+    return {-geo::kPitch, m_.originY + geo::kPitch * (top - 1), room_.width + geo::kPitch,
+            m_.originY + geo::kPitch * (bottom + 2)};
+  }
+
+  // The room without its own racers, camera and league object, and without
+  // what lies beyond the rows its racers go through, with the probe's
+  // racers last.
   engine::RoomData probeRoom() {
     engine::RoomData probe = room_;
     probe.instances.clear();
     probe.follow.clear();
+    bands_ = bandsOfRuns();
     for (const engine::InstanceSpec& i : room_.instances) {
       if (i.kind.starts_with(racers::ObjBola::kKind) || !kinds_.find(i.kind)) continue;
+      if (!inBand(i)) continue;
       probe.instances.push_back(i);
       // The stand-ins hold none of the real kinds' settings.
       if (isStandIn(i.kind)) probe.instances.back().settings.clear();
@@ -228,6 +267,18 @@ class Prober {
       if (i.kind == racers::kA.name)
         i.settings[racers::kTeleportHeading.name] = std::to_string(teleportHeading());
     return probe;
+  }
+
+  bool inBand(const engine::InstanceSpec& i) const {
+    auto scale = [&](const char* key) {
+      auto it = i.settings.find(key);
+      return it == i.settings.end() ? 1.0 : std::stod(it->second);
+    };
+    const double height =
+        i.kind == racers::ObjWall::kKind ? geo::kLogicSprite * scale("yscale") : 0;
+    return std::any_of(bands_.begin(), bands_.end(), [&](const geo::Rect& band) {
+      return i.y + height >= band.top && i.y <= band.bottom;
+    });
   }
 
   static bool isStandIn(const std::string& kind) {
@@ -283,7 +334,10 @@ class Prober {
     r.done = true;
     --remaining_;
     static_cast<racers::ObjBola&>(racer).colocacao = 1;
-    racer.setPosition(-1000, -1000);
+    // Each retired racer alone, far off the room: racers piled on one spot
+    // would each meet all the others every frame.
+    const auto k = static_cast<double>(&r - runs_.data());
+    racer.setPosition(-1000 - 100 * std::fmod(k, 256), -1000 - 100 * std::floor(k / 256));
     racer.setSpeed(0);
   }
 
@@ -316,6 +370,11 @@ class Prober {
     if (box.left < 0 || box.top < 0 || box.right > room_.width || box.bottom > room_.height ||
         rt_->solidAt(racer.bbox(), &racer)) {
       fault(r.to, Rule::InsideCorridors, r, "a racer runs into a wall");
+      return retire(r, racer);
+    }
+    if (std::none_of(bands_.begin(), bands_.end(),
+                     [&](const geo::Rect& band) { return box.overlaps(band); })) {
+      fault(r.to, Rule::ReachesNextCell, r, "a racer runs on past the next cell");
       return retire(r, racer);
     }
     if (box.overlaps(geo::cellRect(m_, r.to))) r.reachedTo = true;
@@ -441,6 +500,7 @@ class Prober {
 
   const engine::RoomData& room_;
   const mazes::Maze& m_;
+  const Progress& progress_;
   engine::KindRegistry kinds_;
   engine::RoomLibrary rooms_;
   engine::SpriteLibrary sprites_;
@@ -448,6 +508,7 @@ class Prober {
   // Rooms are probed side by side: each probe keeps its settings apart.
   const common::ScratchFolder settings_;
   engine::Runtime* rt_ = nullptr;
+  std::vector<geo::Rect> bands_;  // of the room run
   std::vector<Run> runs_;
   std::unordered_map<int, size_t> runOf_;
   std::map<std::string, std::pair<Role, int>> roles_;
@@ -490,8 +551,9 @@ std::string ruleName(Rule rule) {
   return "?";
 }
 
-std::vector<Fault> probeRoom(const engine::RoomData& room, const mazes::Maze& graph) {
-  return Prober(room, graph).run();
+std::vector<Fault> probeRoom(const engine::RoomData& room, const mazes::Maze& graph,
+                             const Progress& progress) {
+  return Prober(room, graph, progress).run();
 }
 
 }  // namespace mazes::check

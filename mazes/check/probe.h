@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ struct Fault {
 // exit of each cell they reach, and from where racers are put down (the
 // respawn point, the teleport exit) into the next cell, and reports each rule
 // broken (once per cell, rule and kind of fault).
-std::vector<Fault> probeRoom(const engine::RoomData& room, const mazes::Maze& graph);
+// `progress` hears of each batch of racers raced: how many of all the runs.
+using Progress = std::function<void(std::size_t done, std::size_t all)>;
+std::vector<Fault> probeRoom(const engine::RoomData& room, const mazes::Maze& graph,
+                             const Progress& progress = {});
 
 }  // namespace mazes::check

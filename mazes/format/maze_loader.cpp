@@ -1,5 +1,6 @@
 #include "mazes/format/maze_loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -24,7 +25,10 @@ std::vector<std::string> mazeRoomNames(const std::filesystem::path& file) {
     std::string key, name;
     words >> key;
     if (key == "maze") break;
-    if (key == "room" && words >> name) names.push_back(name);
+    // A room named twice is listed once: loading it says what is wrong.
+    if (key == "room" && words >> name &&
+        std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
   }
   if (names.empty()) names.push_back(file.stem().string());
   return names;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/quoted_text.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze.h"
 #include "mazes/format/maze_rules.h"
@@ -30,7 +31,7 @@ int number(std::string_view source, int line, const std::string& word) {
   int value = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size())
-    fail(source, line, "expected a whole number, got \"" + word + "\"");
+    fail(source, line, "expected a whole number, got " + engine::quoted(word));
   return value;
 }
 
@@ -41,13 +42,13 @@ double thumbnailScale(std::string_view source, int line, const std::string& word
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || !(value > 0 && value <= 1))
     fail(source, line,
-         "a thumbnail's scale is a number above 0 and at most 1, not \"" + word + "\"");
+         "a thumbnail's scale is a number above 0 and at most 1, not " + engine::quoted(word));
   return value;
 }
 
 int heading(std::string_view source, int line, const std::string& word) {
   int h = headingFromWord(word);
-  if (h == 0) fail(source, line, "expected down, left, up or right, got \"" + word + "\"");
+  if (h == 0) fail(source, line, "expected down, left, up or right, got " + engine::quoted(word));
   return h;
 }
 
@@ -111,10 +112,12 @@ RoomSetting roomSetting(const Maze& m, const std::vector<std::string>& w, int li
     else if (w[i] == "boxes")
       fail(m.source, line, "a room's boxes are \"none\" or left as the maze has them");
     else
-      fail(m.source, line, "a room sets racers, league, start or boxes, not \"" + w[i] + "\"");
+      fail(m.source, line,
+           "a room sets racers, league, start or boxes, not " + engine::quoted(w[i]));
   }
   for (const RoomSetting& r : m.rooms)
-    if (r.name == room.name) fail(m.source, line, "room " + room.name + " is named twice");
+    if (r.name == room.name)
+      fail(m.source, line, "room " + engine::quoted(room.name) + " is named twice");
   return room;
 }
 
@@ -187,13 +190,16 @@ void parseHeader(Maze& m, const Line& line) {
                  line.number};
     m.preferences.push_back(p);
   } else {
-    fail(m.source, line.number, "unknown setting \"" + key + "\"");
+    fail(m.source, line.number, "unknown setting " + engine::quoted(key));
   }
 }
 
 // Far beyond any stage, and small enough that a damaged file cannot make the
 // grid outgrow memory.
 constexpr size_t kMostCells = 200;
+// The room check races some 60 to 960 racers through each cell: with this
+// many, a maze of crossroads alone is proved within 20 seconds on one core.
+constexpr int kMostCellsInAll = 250;
 
 // Cells stand at even columns and rows of the picture, links between them.
 void parseGrid(Maze& m, const std::vector<Line>& grid) {
@@ -213,12 +219,18 @@ void parseGrid(Maze& m, const std::vector<Line>& grid) {
   auto ch = [&](size_t x, size_t y) {
     return y < grid.size() && x < grid[y].text.size() ? grid[y].text[x] : ' ';
   };
+  int count = 0;
   for (int r = 0; r < m.rows; ++r) {
     for (int c = 0; c < m.cols; ++c) {
       char s = ch(2 * c, 2 * r);
       if (s == ' ') continue;
       std::optional<CellType> type = cellType(s);
-      if (!type) fail(m.source, grid[2 * r].number, std::string("unknown cell symbol '") + s + "'");
+      if (!type)
+        fail(m.source, grid[2 * r].number, "unknown cell symbol " + engine::quoted({&s, 1}));
+      if (++count > kMostCellsInAll)
+        fail(m.source, grid[2 * r].number,
+             "a maze holds at most " + std::to_string(kMostCellsInAll) +
+                 " cells, as many as the room check proves in its time");
       m.cells[r * m.cols + c] = Cell{*type, s, {}};
     }
   }
@@ -229,7 +241,7 @@ void parseGrid(Maze& m, const std::vector<Line>& grid) {
       if (s == ' ' || (x % 2 == 0 && y % 2 == 0)) continue;
       if (!(across && s == '-') && !(along && s == '|'))
         fail(m.source, grid[y].number,
-             std::string("unexpected '") + s + "' at column " + std::to_string(x + 1));
+             "unexpected " + engine::quoted({&s, 1}) + " at column " + std::to_string(x + 1));
       int c = static_cast<int>(x / 2), r = static_cast<int>(y / 2);
       int c2 = across ? c + 1 : c, r2 = along ? r + 1 : r;
       if (!m.inside(c2, r2) || !m.at(c, r) || !m.at(c2, r2))
@@ -283,7 +295,7 @@ Maze forRoom(const Maze& m, std::string_view room) {
         if (cell && cell->type == CellType::Box) *cell = Cell{CellType::Plain, 'o', cell->open};
     return one;
   }
-  throw MazeError(m.source + ": builds no room " + std::string(room));
+  throw MazeError(m.source + ": builds no room " + engine::quoted(room));
 }
 
 int headingFromWord(std::string_view word) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/quoted_text.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze_graph.h"
 
@@ -94,8 +95,8 @@ void checkStarts(Maze& m, CellRef start) {
   for (const RoomSetting& r : m.rooms)
     if (r.startHeading && !m.at(start.col, start.row)->open[r.startHeading])
       failAt(m, r.line,
-             "room " + r.name + ": the start heading " + headingWord(r.startHeading) +
-                 " runs into a wall");
+             "room " + engine::quoted(r.name) + ": the start heading " +
+                 headingWord(r.startHeading) + " runs into a wall");
 }
 
 void checkRespawn(Maze& m) {

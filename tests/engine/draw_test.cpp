@@ -136,6 +136,19 @@ TEST(Draw, APreloadReachesTheRendererFromAnyPhase) {
   EXPECT_TRUE(w.rt().lastFrameDraws().empty());
 }
 
+// A sprite is prepared frame by frame while it is drawn; asked outside the
+// drawing, the request would hold nothing and is left out.
+TEST(Draw, APrepareReachesTheRendererOnlyWhileDrawing) {
+  World w;
+  w.on("a", "step", [](Probe& p) { p.rt().draw().prepare("spr_Stepped"); });
+  w.on("a", "draw", [](Probe& p) { p.rt().draw().prepare("spr_Soon"); });
+  w.start(room("r", {place("obj_Probe", 0, 0, {{"tag", "a"}})}));
+  w.frame();
+  w.frame();
+  EXPECT_EQ(w.renderer.prepares, (std::vector<std::string>{"spr_Soon", "spr_Soon"}));
+  EXPECT_EQ(w.rt().lastFramePrepares(), (std::vector<std::string>{"spr_Soon"}));
+}
+
 TEST(Draw, TextInItsOwnColourLeavesTheStateAlone) {
   World w;
   w.on("a", "draw", [](Probe& p) {

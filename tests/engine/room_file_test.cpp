@@ -111,7 +111,7 @@ TEST_F(RoomFolder, BadFilesAreErrorsNamingTheFile) {
   for (const Case& c : {Case{"room_Bad", "room_Bad.room:2: x is not a number"},
                         Case{"room_Other", "names room room_Elsewhere"},
                         Case{"room_Throws", "room_Throws.maze: cell 3 4 has no exits"},
-                        Case{"room_Missing", "no room named room_Missing"}}) {
+                        Case{"room_Missing", "no room named \"room_Missing\""}}) {
     try {
       rooms.load(c.room);
       ADD_FAILURE() << c.room;

@@ -40,9 +40,11 @@ class RecordingRenderer : public engine::Renderer {
   void endFrame() override { ++frames; }
   const engine::FontMetrics& metrics() const override { return metrics_; }
   void preload(std::string_view sprite) override { preloads.emplace_back(sprite); }
+  void prepare(std::string_view sprite) override { prepares.emplace_back(sprite); }
 
   std::vector<engine::DrawCall> calls;  // of the last frame
   std::vector<std::string> preloads;    // every one asked for
+  std::vector<std::string> prepares;    // every one asked for
   engine::ViewRect view;
   int frames = 0;
 

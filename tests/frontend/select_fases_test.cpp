@@ -353,6 +353,25 @@ TEST(SelectFases, EachStageShowsItsOwnThumbnailCentredInItsPanel) {
   }
 }
 
+// The screen holds no maze picture of its own: it prepares those of the
+// unlocked stages its panels enter, and its help viewer, while open, the page
+// it shows and the pages beside it.
+TEST(SelectFases, PreparesWhatAPressWouldShowNext) {
+  ScreenRun run("room_SelectFases", "currentFase=12\nfase_intermediate=3\n");
+  run.press(3, 1240, 50).press(5, 1060, 360);
+  run.frames(1);
+  EXPECT_EQ(run.rt().lastFramePrepares(), (std::vector<std::string>{"spr_Ini_Lab_01"}))
+      << "Intermediate 3 and Average 1 are locked";
+  for (const engine::DrawCall& call : run.game().lastDraws())
+    EXPECT_EQ(call.sprite.find("_Lab_"), std::string::npos) << call.sprite;
+  run.frames(2);  // the help opens on page 1
+  EXPECT_EQ(run.rt().lastFramePrepares(),
+            (std::vector<std::string>{"spr_Ini_Lab_01", "spr_Anim_01", "spr_Anim_02"}));
+  run.frames(2);  // page 2
+  EXPECT_EQ(run.rt().lastFramePrepares(), (std::vector<std::string>{"spr_Ini_Lab_01", "spr_Anim_02",
+                                                                    "spr_Anim_01", "spr_Anim_03"}));
+}
+
 TEST(MazeThumbnails, SharedMazesShareOnePicture) {
   struct Case {
     int league, stage;

@@ -1,6 +1,7 @@
-// The splash loads the images of what follows it: whatever the progress, the
-// main menu, the selection screen and the stage entered from it draw nothing
-// in their first frames that the splash has not loaded.
+// The splash loads the small images of what follows it, and the selection
+// screen prepares the maze picture of the stage a press enters: whatever the
+// progress, the main menu, the selection screen and the stage entered from it
+// draw nothing in their first frames that was not loaded or prepared before.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -38,14 +39,17 @@ TEST_P(SplashPreload, LoadsEveryImageTheScreensAndTheStageAfterItFirstDraw) {
     loaded.insert(preload.sprite);
     if (preload.pixels > engine::kGuiWidth * engine::kGuiHeight) ++largerThanTheScreen;
   }
-  EXPECT_LE(largerThanTheScreen, 8) << "one maze picture for each league at most";
+  EXPECT_EQ(largerThanTheScreen, 0) << "the splash holds no picture larger than the screen";
 
+  std::set<std::string> prepared;
   for (long f = frontend::ObjSplash::kSteps + 1; f <= kLastChecked; ++f) {
     run.frames(1);
     for (const engine::DrawCall& call : run.game().lastDraws()) {
       if (call.type != engine::DrawCall::Type::Sprite) continue;
-      EXPECT_TRUE(loaded.count(call.sprite)) << call.sprite << " in frame " << f;
+      EXPECT_TRUE(loaded.count(call.sprite) || prepared.count(call.sprite))
+          << call.sprite << " in frame " << f;
     }
+    for (const std::string& sprite : run.rt().lastFramePrepares()) prepared.insert(sprite);
   }
   EXPECT_EQ(run.room(), p.stage);
 }

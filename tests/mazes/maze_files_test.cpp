@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/leagues.h"
 #include "engine/room.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/register.h"
@@ -43,9 +44,10 @@ TEST(MazeFiles, OneFileBuildsEachOfItsRoomsByName) {
   struct Want {
     const char* room;
     int racers;
-    const char* league;
-  } wants[] = {
-      {"room_Int_03", 2, "obj_Int"}, {"room_Int_04", 4, "obj_Ave"}, {"room_Int_05", 8, "obj_Ave"}};
+    std::string_view league;
+  } wants[] = {{"room_Int_03", 2, common::leagueOf(2)->object},
+               {"room_Int_04", 4, common::leagueOf(3)->object},
+               {"room_Int_05", 8, common::leagueOf(3)->object}};
   for (const Want& w : wants) {
     engine::RoomData room = rooms.load(w.room);
     EXPECT_EQ(room.name, w.room);
@@ -92,7 +94,7 @@ TEST(MazeFiles, FaultsNameTheFiles) {
   };
   EXPECT_NE(message("room_Int_04").find("is in two files"), std::string::npos);
   EXPECT_TRUE(rooms.has("room_Int_07"));
-  EXPECT_NE(message("room_Int_07").find("room_Int_06_07.maze:4: unknown cell symbol 'q'"),
+  EXPECT_NE(message("room_Int_07").find("room_Int_06_07.maze:4: unknown cell symbol \"q\""),
             std::string::npos)
       << message("room_Int_07");
   EXPECT_EQ(message("room_Int_03"), "loaded");

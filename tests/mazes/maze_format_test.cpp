@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "common/leagues.h"
 #include "mazes/format/compiler.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze.h"
@@ -18,6 +19,9 @@ using mazes::MazeError;
 using mazes::parseMaze;
 namespace geo = mazes::geometry;
 
+// The league the fixture mazes below name.
+constexpr std::string_view kInitial = common::leagueOf(1)->object;
+
 struct BadMaze {
   const char* text;
   const char* message;
@@ -25,9 +29,9 @@ struct BadMaze {
 
 TEST(MazeFormat, RejectsWhatCannotBeBuilt) {
   const BadMaze cases[] = {
-      {"maze\nS-q-F\n", "unknown cell symbol 'q'"},
+      {"maze\nS-q-F\n", "unknown cell symbol \"q\""},
       {"maze\nS-o-F-\n", "does not join two cells"},
-      {"maze\nS-o=F\n", "unexpected '='"},
+      {"maze\nS-o=F\n", "unexpected \"=\""},
       {"maze\nS-o-S\n", "exactly one start"},
       {"maze\nS-o-o\n", "exactly one finish"},
       {"maze\nS-o\n  |\n  P-F\n", "'P' must be a straight corridor"},
@@ -62,9 +66,9 @@ TEST(MazeFormat, RejectsWhatCannotBeBuilt) {
       {"room a speed 3\nmaze\nS-F\n", "a room sets racers, league, start or boxes, not \"speed\""},
       {"room a boxes some\nmaze\nS-F\n", "a room's boxes are \"none\""},
       {"room a racers\nmaze\nS-F\n", "\"room\" takes a name and then pairs"},
-      {"room a\nroom a\nmaze\nS-F\n", ":2: room a is named twice"},
+      {"room a\nroom a\nmaze\nS-F\n", ":2: room \"a\" is named twice"},
       {"room a start right\nroom b start up\nmaze\nS-o-F\n",
-       ":2: room b: the start heading up runs into a wall"},
+       ":2: room \"b\": the start heading up runs into a wall"},
       {"room a start right\nroom b\nmaze\no-S-o-F\n", "name the start heading"},
   };
   for (const BadMaze& c : cases) {
@@ -158,7 +162,7 @@ TEST(MazeCompiler, OriginShiftsEveryCellMarkerAndDevice) {
   ASSERT_EQ(before.size(), after.size());
   for (size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(after[i].kind, before[i].kind);
-    bool placed = before[i].kind != racers::kJoy.name && !before[i].kind.starts_with("obj_Ini");
+    bool placed = before[i].kind != racers::kJoy.name && before[i].kind != kInitial;
     EXPECT_EQ(after[i].x, before[i].x + (placed ? 30 : 0)) << before[i].kind;
     EXPECT_EQ(after[i].y, before[i].y + (placed ? 50 : 0)) << before[i].kind;
     if (before[i].kind == racers::kPista.name) {
@@ -250,7 +254,7 @@ int phase(const std::string& kind) {
       kind == "obj_Sprint" || kind == "obj_Mina")
     return 4;
   if (kind == racers::kGOD.name || kind == racers::kJoy.name) return 6;
-  if (kind == "obj_Ini") return 7;
+  if (kind == kInitial) return 7;
   return 5;  // devices
 }
 
@@ -262,7 +266,7 @@ TEST(MazeCompiler, CreatesInStageOrder) {
   ASSERT_GE(room.instances.size(), 6u);
   const char* racers[] = {"obj_BolaVermelha", "obj_BolaAzul", "obj_BolaAmarela", "obj_BolaVerde"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(room.instances[i].kind, racers[i]);
-  EXPECT_EQ(room.instances.back().kind, "obj_Ini");
+  EXPECT_EQ(room.instances.back().kind, kInitial);
   std::set<std::string> kinds;
   for (size_t i = 1; i < room.instances.size(); ++i) {
     kinds.insert(room.instances[i].kind);

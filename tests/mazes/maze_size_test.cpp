@@ -23,6 +23,14 @@ TEST(MazeSize, AGridIsAtMostTwoHundredCellsEachWay) {
     std::string text;
     const char* says;
   };
+  // Sixteen rows of sixteen crossroads: the 251st cell stands in the last row.
+  std::string crossroads = "maze\n";
+  for (int row = 0; row < 16; ++row) {
+    for (int col = 0; col < 16 && row > 0; ++col) crossroads += col == 0 ? "|" : " |";
+    if (row > 0) crossroads += "\n";
+    for (int col = 0; col < 16; ++col) crossroads += col == 0 ? "o" : "-o";
+    crossroads += "\n";
+  }
   const Case cases[] = {
       {"OneCellTooWide", "maze\nS-o\n  |\no-" + wide,
        "big.maze:4: a maze is at most 200 cells wide"},
@@ -31,6 +39,8 @@ TEST(MazeSize, AGridIsAtMostTwoHundredCellsEachWay) {
        "big.maze:30003: a maze is at most 200 cells wide"},
       {"ManyBlankLines", "maze\nS-F\n" + std::string(30000, '\n') + "o\n",
        "big.maze:401: a maze is at most 200 cells tall"},
+      {"MoreCellsThanTheCheckProves", crossroads,
+       "big.maze:32: a maze holds at most 250 cells, as many as the room check proves in its time"},
   };
   for (const Case& c : cases) {
     try {
