@@ -52,6 +52,7 @@ Sprite spriteFrom(const std::string& name, const json& entry, const std::filesys
     sprite.frames = entry["frames"].is_array() ? int(entry["frames"].size())
                                                : wholeNumber(entry["frames"], "frames", 0);
   if (sprite.frames < 1) sprite.frames = 1;
+  if (entry.contains("columns")) sprite.columns = wholeNumber(entry["columns"], "columns", 1);
   sprite.image = folder / entry.value("image", name + ".png");
   return sprite;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,7 +17,12 @@ struct Sprite {
   double xorigin = 0, yorigin = 0;
   Box box;                      // collision box relative to the frame's top-left corner
   double speed = 1;             // image speed: frames advanced per game frame
-  std::filesystem::path image;  // PNG strip, frames side by side
+  std::filesystem::path image;  // PNG of the frames, in rows of `columns`
+  // Frames in each row of the image, left to right, then the next row; 0: all
+  // in one row.
+  int columns = 0;
+
+  int framesPerRow() const { return columns > 0 ? columns : std::max(frames, 1); }
 };
 
 // Sprite metadata from the built manifest (sprites.json beside the images).

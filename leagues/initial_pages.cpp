@@ -124,7 +124,7 @@ constexpr std::array<PopUpPage, 3> kStage9{{
      "Watch out: this maze has five dead ends. A ball that runs into one turns back the way it "
      "came."},
     {"Cada entrada num beco custa tempo em dobro: na ida e na volta.",
-     "Each trip into a dead end costs time twice: going in and coming out."},
+     "Each trip into a dead end costs time both ways: going in and coming out."},
     {"Aqui, o sentido em que a bola corre pesa mais do que a velocidade ou os caminhos que ela "
      "escolhe.",
      "Here, which way a ball is heading counts for more than its speed or the turns it takes."},

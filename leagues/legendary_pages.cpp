@@ -60,7 +60,7 @@ constexpr std::array<PopUpPage, 8> kStage10{{
      "May speed carry it down the longest corridors."},
     {"Que o foco a faça passar pelos quadros sem parar.",
      "May focus carry it past the paintings without a stop."},
-    {"Que pouca atração a mantenha livre dos policiais.",
+    {"Que a atração baixa a mantenha longe dos policiais.",
      "May low attraction keep it clear of the police officers."},
     {"Que a cautela a leve sã e salva por cada travessia.",
      "May caution see it over every road crossing in one piece."},

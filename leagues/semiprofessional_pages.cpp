@@ -14,7 +14,7 @@ constexpr std::array<PopUpPage, 1> kStage1{{
 constexpr std::array<PopUpPage, 2> kStage4{{
     {"Aqui você monta a sua bola: aposte nela e clique no ± do painel.",
      "Here you build your ball: bet on it, then click ± in the panel."},
-    {"Gaste os 20 pontos nas setas, clique em OK e no botão de largada.",
+    {"Gaste os 20 pontos com as setas, clique em OK e no botão de largada.",
      "Spend all 20 points with the arrows, click OK, then the start button."},
 }};
 

@@ -114,8 +114,7 @@ std::optional<PixelRect> SdlRenderer::coverOf(const engine::DrawCall& call, cons
   const engine::Sprite* sprite = sprites_.find(call.sprite);
   const OpaqueImage* image = textures_.opaque(sprite->image);
   if (!image) return std::nullopt;
-  const int frame = at.source.x / std::max(sprite->width, 1);
-  auto [it, fresh] = opaqueFrames_.try_emplace({sprite, frame});
+  auto [it, fresh] = opaqueFrames_.try_emplace({sprite, at.frame});
   if (fresh)
     it->second = image->largestIn(
         {at.source.x, at.source.y, at.source.x + at.source.w, at.source.y + at.source.h});
@@ -162,7 +161,10 @@ std::optional<SdlRenderer::Placement> SdlRenderer::place(const engine::DrawCall&
   if (!at.texture) return std::nullopt;
   const int frames = std::max(sprite->frames, 1);
   const int index = ((int(std::floor(call.frame)) % frames) + frames) % frames;
-  at.source = {index * sprite->width, 0, sprite->width, sprite->height};
+  const int columns = sprite->framesPerRow();
+  at.frame = index;
+  at.source = {index % columns * sprite->width, index / columns * sprite->height, sprite->width,
+               sprite->height};
 
   // Scales mirror the sprite about its origin; SDL rotates clockwise.
   const double s = scaleOf(call.layer);

@@ -45,6 +45,7 @@ class SdlRenderer : public engine::Renderer {
   // A sprite call as SDL draws it.
   struct Placement {
     SDL_Texture* texture = nullptr;
+    int frame = 0;
     SDL_Rect source{};
     SDL_FRect dest{};
     SDL_FPoint centre{};

@@ -82,10 +82,12 @@ TEST(NamedFields, ThroughAKindReadsTheFirstAndWritesEvery) {
   none.set("value", 3);  // nothing to write, and nothing breaks
 }
 
+// What `use` throws as an Error, or "no error".
+template <class Error = engine::UnknownName>
 std::string errorOf(const std::function<void()>& use) {
   try {
     use();
-  } catch (const engine::UnknownName& e) {
+  } catch (const Error& e) {
     return e.what();
   }
   return "no error";
@@ -109,27 +111,19 @@ TEST(NamedFields, ANameTheInstancesLackIsAnErrorThatNamesKindAndField) {
   EXPECT_EQ(probes.get("value"), 4);
 }
 
-std::string declarationFault(const std::function<void()>& check) {
-  try {
-    check();
-  } catch (const std::logic_error& e) {
-    return e.what();
-  }
-  return "holds";
-}
-
 // A kind named across layers, and a field of it, are held to what registers.
 TEST(NamedFields, ADeclarationIsHeldToTheRegisteredKind) {
   engine::KindRegistry kinds;
   kinds.add<Record>("obj_Record");
   constexpr engine::KindName record{"obj_Record"}, misspelt{"obj_Recrod"};
-  EXPECT_EQ(declarationFault([&] { engine::checkDeclared(kinds, record); }), "holds");
+  EXPECT_EQ(errorOf<std::logic_error>([&] { engine::checkDeclared(kinds, record); }), "no error");
   for (const char* field : {"whole", "word", "places", "names"})
-    EXPECT_EQ(declarationFault([&] { engine::checkDeclared(kinds, record, field); }), "holds")
+    EXPECT_EQ(errorOf<std::logic_error>([&] { engine::checkDeclared(kinds, record, field); }),
+              "no error")
         << field;
-  EXPECT_EQ(declarationFault([&] { engine::checkDeclared(kinds, record, "hole"); }),
+  EXPECT_EQ(errorOf<std::logic_error>([&] { engine::checkDeclared(kinds, record, "hole"); }),
             "declared field hole is not a field of obj_Record");
-  EXPECT_EQ(declarationFault([&] { engine::checkDeclared(kinds, misspelt, "whole"); }),
+  EXPECT_EQ(errorOf<std::logic_error>([&] { engine::checkDeclared(kinds, misspelt, "whole"); }),
             "declared kind obj_Recrod is not registered");
 }
 

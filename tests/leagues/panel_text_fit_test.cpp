@@ -1,7 +1,8 @@
 // Texts of the stage screens that stand on a ground of their own stay inside
 // it, measured against the ground's drawn pixels: BLACK's white slot lines on
 // their dark box in the eight-racer head-up display at every attribute level,
-// and a box information panel's lines inside the panel's inner frame.
+// and no other slot's line on that box; and a box information panel's lines
+// inside the panel's inner frame.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -145,7 +146,14 @@ TEST_P(BlackSlot, WhiteLinesStandInsideTheirDarkBox) {
     ASSERT_FALSE(dark.empty());
     int white = 0;
     for (const Line& l : guiLines(w)) {
-      if (l.colour != common::palette::kWhite) continue;
+      if (l.colour != common::palette::kWhite) {
+        // The box grew to give BLACK's lines room: it must not take PURPLE's
+        // last line above it or WHITE's beside it.
+        EXPECT_FALSE(l.box.overlaps(dark))
+            << "\"" << l.text << "\" from y " << l.box.top << " to " << l.box.bottom
+            << " runs into the dark box from " << dark.top << ", idioma " << idioma;
+        continue;
+      }
       ++white;
       EXPECT_TRUE(inside(l.box, dark))
           << "\"" << l.text << "\" from y " << l.box.top << " to " << l.box.bottom

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/sprites.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -53,9 +54,11 @@ TEST(MakeSprites, DrawsStripsAndWritesTheRuntimeManifest) {
   std::ifstream in(folder / "sprites" / "sprites.json");
   const json manifest = json::parse(in);
   EXPECT_EQ(manifest["spr_TestBox"], json::parse(R"({"size": [40, 40], "origin": [0, 0],
-      "box": [0, 0, 40, 40], "speed": 0, "frames": 2, "image": "spr_TestBox.png"})"));
+      "box": [0, 0, 40, 40], "speed": 0, "frames": 2, "columns": 2,
+      "image": "spr_TestBox.png"})"));
   EXPECT_EQ(manifest["spr_TestBall"], json::parse(R"({"size": [64, 64], "origin": [32, 32],
-      "box": [16, 16, 48, 48], "speed": 1, "frames": 1, "image": "spr_TestBall.png"})"));
+      "box": [16, 16, 48, 48], "speed": 1, "frames": 1, "columns": 1,
+      "image": "spr_TestBall.png"})"));
 
   auto box = loadPng(folder / "sprites" / "spr_TestBox.png");
   ASSERT_TRUE(box) << IMG_GetError();
@@ -99,6 +102,33 @@ TEST(MakeSprites, ErrorsNameTheManifestAndTheSprite) {
       EXPECT_NE(run.err.find(part), std::string::npos) << c.manifest << " -> " << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "out" / "sprites.json")) << c.manifest;
   }
+}
+
+// A strip wider than some graphics cards take as one texture goes on in rows,
+// and the runtime finds each frame in its row.
+TEST(MakeSprites, ALongStripGoesOnInRows) {
+  testsupport::TempFolder folder;
+  std::string frames;
+  for (int k = 0; k < 5; ++k)
+    frames += std::string(k ? "," : "") + R"([{"rect": [0, 0, 3000, 10], "fill": "#0000)" +
+              std::to_string(10 + k) + R"("}])";
+  std::ofstream(folder / "long.json")
+      << R"({"spr_Long": {"size": [3000, 10], "frames": [)" + frames + "]}}";
+  const ToolRun run = makeSprites(folder / "sprites", {(folder / "long.json").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto strip = loadPng(folder / "sprites" / "spr_Long.png");
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->w, 6000);  // two frames a row
+  EXPECT_EQ(strip->h, 30);
+  engine::SpriteLibrary sprites;
+  sprites.load(folder / "sprites" / "sprites.json");
+  const engine::Sprite& s = *sprites.find("spr_Long");
+  EXPECT_EQ(s.framesPerRow(), 2);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(
+        rgbAt(strip.get(), k % s.framesPerRow() * s.width + 5, k / s.framesPerRow() * s.height + 5),
+        Uint32(0x10 + k))
+        << "frame " << k;
 }
 
 // A text leaves the drawing pen where it ended; a circle drawn after it must

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -35,6 +36,11 @@ void paintFrame(cairo_t* cr, const json& operations, const TextPainter& text) {
 
 }  // namespace
 
+// Frames stand side by side, in rows no wider than this: a texture wider than
+// the graphics card allows (16384 pixels on many, 8192 on some) would not
+// load at all.
+constexpr int kWidestStrip = 8192;
+
 json buildSprite(const std::string& name, const json& source, const std::filesystem::path& folder,
                  const TextPainter& text) {
   if (!source.is_object()) throw std::invalid_argument("a sprite must be an object");
@@ -49,13 +55,15 @@ json buildSprite(const std::string& name, const json& source, const std::filesys
   const bool oneFrame = !source.contains("frames");
   const json& frames = framesOf(source);
   const int count = oneFrame ? 1 : int(frames.size());
+  const int columns = std::clamp(kWidestStrip / width, 1, count);
+  const int rows = (count + columns - 1) / columns;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * count, height),
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * columns, height * rows),
       cairo_surface_destroy);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
   for (int i = 0; i < count; ++i) {
     cairo_save(cr.get());
-    cairo_translate(cr.get(), double(i) * width, 0);
+    cairo_translate(cr.get(), double(i % columns) * width, double(i / columns) * height);
     cairo_rectangle(cr.get(), 0, 0, width, height);
     cairo_clip(cr.get());
     try {
@@ -79,6 +87,7 @@ json buildSprite(const std::string& name, const json& source, const std::filesys
        {box[0].get<double>(), box[1].get<double>(), box[2].get<double>(), box[3].get<double>()}},
       {"speed", source.value("speed", 1.0)},
       {"frames", count},
+      {"columns", columns},
       {"image", image}};
 }
 
