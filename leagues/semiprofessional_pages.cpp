@@ -7,8 +7,9 @@ namespace leagues {
 namespace {
 
 constexpr std::array<PopUpPage, 1> kStage1{{
-    {"Pontes! Numa ponte, uma bola pode passar sobre outra ou sumir sob ela.",
-     "Bridges! On a bridge, one ball may pass over another or vanish under it."},
+    // The bridges lie below the first view.
+    {"Pontes mais abaixo! Nelas, uma bola passa sobre outra ou sob ela.",
+     "Bridges further down! On them, one ball passes over or under another."},
 }};
 
 constexpr std::array<PopUpPage, 2> kStage4{{

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "common/colours.h"
@@ -80,12 +81,12 @@ class Prober {
     racers::registerCollisionHandlers(kinds_);
     addStandIns(kinds_, hooks_);
     addProbeSprites(sprites_);
-    // One room run per two rows of cells the racers leave and per speed, and
+    // One room run per two rows of cells the racers leave, speed and exit, and
     // no more than so many racers at once: crowds of racers in one place make
     // every contact search slow, a room run lasts as long as its slowest
     // racer, and a wide maze would hold all its racers in memory.
     std::vector<Run> all = std::move(runs_);
-    auto batch = [](const Run& r) { return std::pair{r.from.row / 2, r.speed}; };
+    auto batch = [](const Run& r) { return std::tuple{r.from.row / 2, r.speed, r.exit}; };
     std::stable_sort(all.begin(), all.end(),
                      [&](const Run& a, const Run& b) { return batch(a) < batch(b); });
     for (size_t begin = 0; begin < all.size();) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/leagues.h"
 #include "engine/room.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/register.h"
@@ -43,9 +44,10 @@ TEST(MazeFiles, OneFileBuildsEachOfItsRoomsByName) {
   struct Want {
     const char* room;
     int racers;
-    const char* league;
-  } wants[] = {
-      {"room_Int_03", 2, "obj_Int"}, {"room_Int_04", 4, "obj_Ave"}, {"room_Int_05", 8, "obj_Ave"}};
+    std::string_view league;
+  } wants[] = {{"room_Int_03", 2, common::leagueOf(2)->object},
+               {"room_Int_04", 4, common::leagueOf(3)->object},
+               {"room_Int_05", 8, common::leagueOf(3)->object}};
   for (const Want& w : wants) {
     engine::RoomData room = rooms.load(w.room);
     EXPECT_EQ(room.name, w.room);

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "common/leagues.h"
 #include "mazes/format/compiler.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze.h"
@@ -17,6 +18,9 @@ using mazes::Maze;
 using mazes::MazeError;
 using mazes::parseMaze;
 namespace geo = mazes::geometry;
+
+// The league the fixture mazes below name.
+constexpr std::string_view kInitial = common::leagueOf(1)->object;
 
 struct BadMaze {
   const char* text;
@@ -158,7 +162,7 @@ TEST(MazeCompiler, OriginShiftsEveryCellMarkerAndDevice) {
   ASSERT_EQ(before.size(), after.size());
   for (size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(after[i].kind, before[i].kind);
-    bool placed = before[i].kind != racers::kJoy.name && !before[i].kind.starts_with("obj_Ini");
+    bool placed = before[i].kind != racers::kJoy.name && before[i].kind != kInitial;
     EXPECT_EQ(after[i].x, before[i].x + (placed ? 30 : 0)) << before[i].kind;
     EXPECT_EQ(after[i].y, before[i].y + (placed ? 50 : 0)) << before[i].kind;
     if (before[i].kind == racers::kPista.name) {
@@ -250,7 +254,7 @@ int phase(const std::string& kind) {
       kind == "obj_Sprint" || kind == "obj_Mina")
     return 4;
   if (kind == racers::kGOD.name || kind == racers::kJoy.name) return 6;
-  if (kind == "obj_Ini") return 7;
+  if (kind == kInitial) return 7;
   return 5;  // devices
 }
 
@@ -262,7 +266,7 @@ TEST(MazeCompiler, CreatesInStageOrder) {
   ASSERT_GE(room.instances.size(), 6u);
   const char* racers[] = {"obj_BolaVermelha", "obj_BolaAzul", "obj_BolaAmarela", "obj_BolaVerde"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(room.instances[i].kind, racers[i]);
-  EXPECT_EQ(room.instances.back().kind, "obj_Ini");
+  EXPECT_EQ(room.instances.back().kind, kInitial);
   std::set<std::string> kinds;
   for (size_t i = 1; i < room.instances.size(); ++i) {
     kinds.insert(room.instances[i].kind);
