@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/instance.h"
 
@@ -31,10 +32,19 @@ bool toFlag(const std::string& value) {
   throw std::invalid_argument("'" + value + "' is not 0 or 1");
 }
 
-// Sets the one field named `key` from its text; lists cannot be set this way.
+// Sets the one field named `key` from its text, or one element of a list
+// field as `name[index]`; a whole list cannot be set this way.
 class FieldSetter : public Fields {
  public:
-  FieldSetter(std::string_view key, const std::string& value) : key_(key), value_(value) {}
+  FieldSetter(std::string_view key, const std::string& value) : key_(key), value_(value) {
+    const std::size_t open = key.find('[');
+    if (open == std::string_view::npos || !key.ends_with(']')) return;
+    const std::string_view digits = key.substr(open + 1, key.size() - open - 2);
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index_);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || index_ < 0)
+      throw std::invalid_argument("'" + std::string(digits) + "' is not an element's index");
+    key_ = key.substr(0, open);
+  }
   bool found() const { return found_; }
 
   void operator()(std::string_view name, double& v) override {
@@ -46,22 +56,36 @@ class FieldSetter : public Fields {
   void operator()(std::string_view name, std::string& v) override {
     if (take(name)) v = value_;
   }
-  void operator()(std::string_view name, std::span<double>) override { refuseList(name); }
-  void operator()(std::string_view name, std::span<int>) override { refuseList(name); }
-  void operator()(std::string_view name, std::span<std::string>) override { refuseList(name); }
+  void operator()(std::string_view name, std::span<double> v) override {
+    if (double* e = element(name, v)) *e = toNumber(value_);
+  }
+  void operator()(std::string_view name, std::span<int> v) override {
+    if (int* e = element(name, v)) *e = toWhole(value_);
+  }
+  void operator()(std::string_view name, std::span<std::string> v) override {
+    if (std::string* e = element(name, v)) *e = value_;
+  }
 
  private:
   bool take(std::string_view name) {
     if (name != key_ || found_) return false;
+    if (index_ >= 0) throw std::invalid_argument("field is not a list");
     found_ = true;
     return true;
   }
-  void refuseList(std::string_view name) {
-    if (name == key_) throw std::invalid_argument("field is a list and cannot be set in a room");
+  template <class T>
+  T* element(std::string_view name, std::span<T> list) {
+    if (name != key_ || found_) return nullptr;
+    if (index_ < 0) throw std::invalid_argument("field is a list and cannot be set in a room");
+    if (index_ >= static_cast<int>(list.size()))
+      throw std::invalid_argument("the list has " + std::to_string(list.size()) + " elements");
+    found_ = true;
+    return &list[static_cast<std::size_t>(index_)];
   }
 
   std::string_view key_;
   const std::string& value_;
+  int index_ = -1;
   bool found_ = false;
 };
 

@@ -16,7 +16,8 @@ bool isBuiltInSetting(std::string_view key);
 // False when `key` is not a built-in setting.
 bool applyBuiltInSetting(Instance& inst, std::string_view key, const std::string& value);
 
-// Any other key names one of the kind's own fields (Instance::fields()).
+// Any other key names one of the kind's own fields (Instance::fields()), or
+// an element of a list field as `name[index]`.
 void applyFieldSetting(Instance& inst, std::string_view key, const std::string& value);
 
 }  // namespace engine

@@ -11,26 +11,23 @@ using common::kDown, common::kLeft, common::kRight, common::kUp;
 
 using namespace devices::ops;
 
-constexpr int kRacers = 8;
 // Intelligence plays from stage 7.
 
 StageTable stage1() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 7),
+  return {.draws = {{range(A::Speed, 5, 7),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 5)}, {{5, 8}, {5, 7}, {1, 10}, {6, 9}}},
                                    {{is(A::Speed, 6)}, {{5, 7}, {5, 6}, {1, 8}, {5, 7}}},
                                    {{is(A::Speed, 7)}, {{4, 7}, {5, 10}, {1, 6}, {4, 6}}},
                                })}},
-          .elbows = {{4, 2, Turn::Up}},
+          .elbows = {{kLeft, Turn::Up}},
           .teleportHeading = kDown,
           .rules = race(kCautionLevel).pool(15)};
 }
 
 StageTable stage2() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8),
+  return {.draws = {{range(A::Speed, 5, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 5)}, {{2, 7}, {7, 10}, {1, 8}, {6, 10}}},
@@ -42,22 +39,20 @@ StageTable stage2() {
 }
 
 StageTable stage3() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 9),
+  return {.draws = {{range(A::Speed, 5, 9),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atMost(A::Speed, 6)}, {{4, 10}, {6, 10}, {1, 4}, {6, 10}}},
                                    {{}, {{3, 5}, {3, 6}, {6, 10}, {3, 6}}},
                                })}},
-          .elbows = {{kDown, kRight, Turn::Up}, {kDown, kLeft, Turn::Down}},
+          .elbows = {{kRight, Turn::Up}, {kLeft, Turn::Down}},
           .teleportHeading = kRight,
           .rules = race(kCautionLevel)};
 }
 
 // Stages 4 and 5 share their maze, draws and devices.
 StageDraws maze45Draws() {
-  return {kRacers,
-          {range(A::Speed, 5, 8), range(A::Luck, 4, 6),
+  return {{range(A::Speed, 5, 8), range(A::Luck, 4, 6),
            tierTable({A::Focus, A::Caution},
                      {
                          {{atMost(A::Speed, 6)}, {{6, 10}, {6, 9}}},
@@ -67,7 +62,7 @@ StageDraws maze45Draws() {
 }
 
 std::vector<ElbowRow> maze45Elbows() {
-  return {{kUp, kLeft, Turn::Down}, {kUp, kRight, Turn::Up}};
+  return {{kLeft, Turn::Down}, {kRight, Turn::Up}};
 }
 
 StageTable stage4() {
@@ -85,28 +80,26 @@ StageTable stage5() {
 }
 
 StageTable stage6() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8),
+  return {.draws = {{range(A::Speed, 5, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atMost(A::Speed, 6)}, {{5, 7}, {4, 7}, {1, 7}, {6, 8}}},
                                    {{}, {{4, 6}, {2, 7}, {1, 10}, {5, 7}}},
                                })}},
-          .elbows = {{kDown, kUp, Turn::Up}},
+          .elbows = {{kUp, Turn::Up}},
           .teleportHeading = kRight,
           .rules = race(kCautionLevel)};
 }
 
 StageTable stage7() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 7),
+  return {.draws = {{range(A::Speed, 6, 7),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
                                {
                                    {{is(A::Speed, 6)}, {{5, 6}, {4, 6}, {1, 10}, {4, 7}, {4, 5}}},
                                    {{is(A::Speed, 7)}, {{6, 7}, {6, 8}, {1, 5}, {5, 8}, {1, 3}}},
                                })}},
           // The marker stands well above this stage's point, where the road shows it.
-          .elbows = {{kDown, kRight, Turn::Up}},
+          .elbows = {{kRight, Turn::Up}},
           .teleportHeading = kUp,
           .rules = race(kIntelligenceLevel),
           .popUp = advancedPopUp(7)};
@@ -124,8 +117,7 @@ StageDraws maze89Draws() {
                                                    {{atMost(A::Luck, 5)}, {{3, 4}}},
                                                    {{}, {{1, 5}}},
                                                })};
-  return {kRacers,
-          {range(A::Speed, 6, 8),
+  return {{range(A::Speed, 6, 8),
            tierTable({A::Luck, A::Focus, A::Attraction},
                      {
                          {{is(A::Speed, 6)}, {{5, 10}, {6, 10}, {5, 7}}, {slow}},
@@ -135,21 +127,20 @@ StageDraws maze89Draws() {
 
 StageTable stage8() {
   return {.draws = maze89Draws(),
-          .elbows = {{kDown, kLeft, Turn::Up}},
+          .elbows = {{kLeft, Turn::Up}},
           .teleportHeading = kRight,
           .rules = race(kIntelligenceLevel)};
 }
 
 StageTable stage9() {
   return {.draws = maze89Draws(),
-          .elbows = {{kDown, kLeft, Turn::Up}},
+          .elbows = {{kLeft, Turn::Up}},
           .teleportHeading = kRight,
           .rules = race(kIntelligenceLevel).pool(25)};
 }
 
 StageTable stage10() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 8),
+  return {.draws = {{range(A::Speed, 6, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 6)}, {{4, 6}, {6, 7}, {3, 7}, {7, 8}}},
@@ -157,7 +148,7 @@ StageTable stage10() {
                                    {{is(A::Speed, 8)}, {{3, 4}, {4, 6}, {5, 10}, {5, 7}}},
                                }),
                      range(A::Intelligence, 2, 5)}},
-          .elbows = {{kDown, kUp, Turn::Down}},
+          .elbows = {{kUp, Turn::Down}},
           .teleportHeading = kRight,
           .rules = race(kIntelligenceLevel).pool(20),
           .boxes = {box(1, {{A::Luck, addBelow(2, 9, 10)}, {A::Caution, addBelow(2, 9, 10)}}),

@@ -13,16 +13,14 @@ using namespace devices::ops;
 // Attraction plays from stage 1, caution from stage 6.
 
 StageTable stage1() {
-  return {.draws = {8,
-                    {range(A::Speed, 3, 6), range(A::Luck, 3, 10), range(A::Focus, 5, 9),
+  return {.draws = {{range(A::Speed, 3, 6), range(A::Luck, 3, 10), range(A::Focus, 5, 9),
                      range(A::Attraction, 3, 10)}},
           .rules = race(kAttractionLevel),
           .boxes = {box(1, {{A::Focus, set(3)}}), box(2, {{A::Speed, set(9)}})}};
 }
 
 StageTable stage2() {
-  return {.draws = {4,
-                    {range(A::Speed, 5, 9),
+  return {.draws = {{range(A::Speed, 5, 9),
                      tierTable({A::Luck, A::Focus, A::Attraction},
                                {
                                    {{atMost(A::Speed, 6)}, {{6, 9}, {3, 6}, {5, 10}}},
@@ -33,8 +31,7 @@ StageTable stage2() {
 
 // Focus draws from one range in both tiers, still at its place in the order.
 StageTable stage3() {
-  return {.draws = {8,
-                    {range(A::Speed, 5, 8),
+  return {.draws = {{range(A::Speed, 5, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction},
                                {
                                    {{atMost(A::Speed, 6)}, {{6, 8}, {5, 10}, {3, 6}}},
@@ -45,8 +42,7 @@ StageTable stage3() {
 
 StageTable stage4() {
   return {
-      .draws = {8,
-                {range(A::Speed, 3, 7), range(A::Luck, 2, 10),
+      .draws = {{range(A::Speed, 3, 7), range(A::Luck, 2, 10),
                  tierTable({A::Focus, A::Attraction},
                            {
                                {{both(is(A::Speed, 3), atLeast(A::Luck, 8))}, {{9, 10}, {1, 2}}},
@@ -61,8 +57,7 @@ StageTable stage4() {
 
 StageTable stage5() {
   return {
-      .draws = {4,
-                {range(A::Speed, 3, 7), range(A::Luck, 3, 7),
+      .draws = {{range(A::Speed, 3, 7), range(A::Luck, 3, 7),
                  tierTable({A::Focus, A::Attraction},
                            {
                                {{both(atMost(A::Speed, 4), atMost(A::Luck, 4))}, {{6, 8}, {3, 6}}},
@@ -75,8 +70,7 @@ StageTable stage5() {
 
 // The tier draws luck and attraction; focus and caution follow untiered.
 StageTable stage6() {
-  return {.draws = {4,
-                    {range(A::Speed, 3, 6),
+  return {.draws = {{range(A::Speed, 3, 6),
                      tierTable({A::Luck, A::Attraction},
                                {
                                    {{atLeast(A::Speed, 5)}, {{1, 4}, {7, 10}}},
@@ -88,8 +82,7 @@ StageTable stage6() {
 }
 
 StageTable stage7() {
-  return {.draws = {4,
-                    {range(A::Speed, 5, 8),
+  return {.draws = {{range(A::Speed, 5, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atLeast(A::Speed, 7)}, {{1, 4}, {6, 10}, {1, 4}, {1, 4}}},
@@ -99,23 +92,20 @@ StageTable stage7() {
 }
 
 StageTable stage8() {
-  return {.draws = {4,
-                    {range(A::Speed, 5, 7), range(A::Luck, 2, 6), range(A::Focus, 6, 10),
+  return {.draws = {{range(A::Speed, 5, 7), range(A::Luck, 2, 6), range(A::Focus, 6, 10),
                      range(A::Attraction, 6, 10), range(A::Caution, 1, 10)}},
           .rules = race(kCautionLevel)};
 }
 
 StageTable stage9() {
-  return {.draws = {8,
-                    {range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 5, 10),
+  return {.draws = {{range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 5, 10),
                      range(A::Attraction, 1, 10), range(A::Caution, 1, 6)}},
           .rules = race(kCautionLevel).lastArrivalWins(),
           .popUp = averagePopUp(9)};
 }
 
 StageTable stage10() {
-  return {.draws = {8,
-                    {range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 1, 3),
+  return {.draws = {{range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 1, 3),
                      range(A::Attraction, 1, 9), range(A::Caution, 1, 6)}},
           .rules = race(kCautionLevel),
           .popUp = averagePopUp(10)};

@@ -194,19 +194,19 @@ const Steps& StageDraws::stepsOf(int colourIndex) const {
   return each;
 }
 
-std::vector<RacerDraw> drawStage(const StageDraws& stage, Dice& dice) {
+std::vector<RacerDraw> drawStage(const StageDraws& stage, int count, Dice& dice) {
   const int r = needsRotation(stage) ? drawRotation(dice) : 0;
-  std::vector<RacerDraw> racers(static_cast<std::size_t>(std::max(stage.racers, 0)));
+  std::vector<RacerDraw> racers(static_cast<std::size_t>(std::max(count, 0)));
   std::size_t first = 0;  // the steps each racer still has to make
   if (stage.firstStepsFirst) {
-    for (int k = 1; k <= stage.racers; ++k) {
+    for (int k = 1; k <= count; ++k) {
       Drawing d{racers[k - 1], k, r, dice};
       const Steps& steps = stage.stepsOf(k);
       if (!steps.empty()) run(steps.front(), d);
     }
     first = 1;
   }
-  for (int k = 1; k <= stage.racers; ++k) {
+  for (int k = 1; k <= count; ++k) {
     Drawing d{racers[k - 1], k, r, dice};
     const Steps& steps = stage.stepsOf(k);
     for (std::size_t i = first; i < steps.size(); ++i) run(steps[i], d);

@@ -104,8 +104,9 @@ struct RacerSteps {
   int colourIndex;
   Steps steps;
 };
+// The racer count is the maze's: the stage draws for the racers its room
+// holds.
 struct StageDraws {
-  int racers = 0;  // the first 2, 4 or 8 colours
   Steps each = {};
   std::vector<RacerSteps> own = {};  // racers whose copy of the template differs
   // Every racer makes its first step, RED first, before any racer makes the
@@ -122,7 +123,8 @@ struct StageDraws {
 // racers in colour order, RED first, each making all its steps before the
 // next starts (its first step before any racer's others where the stage says
 // so). Element k - 1 holds the racer of colour index k.
-std::vector<RacerDraw> drawStage(const StageDraws& stage, Dice& dice);
+// `racers` is the count of the first colours the room holds.
+std::vector<RacerDraw> drawStage(const StageDraws& stage, int racers, Dice& dice);
 
 // Whether two of the racers hold the same values.
 bool drawnAlike(const std::vector<RacerDraw>& racers);

@@ -11,13 +11,11 @@ using common::kDown, common::kLeft, common::kRight, common::kUp;
 
 using namespace devices::ops;
 
-constexpr int kRacers = 8;
 // Every stage plays every attribute, intelligence included.
 constexpr int kLevel = kIntelligenceLevel;
 
 StageTable stage1() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 9), range(A::Focus, 4, 7),
+  return {.draws = {{range(A::Speed, 6, 9), range(A::Focus, 4, 7),
                      tierTable({A::Luck, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 6)}, {{3, 7}, {3, 8}, {8, 10}}},
@@ -26,15 +24,14 @@ StageTable stage1() {
                                }),
                      tierTable({A::Intelligence},
                                {{{atMost(A::Caution, 8)}, {{3, 5}}}, {{}, {{1, 4}}}})}},
-          .elbows = {{kDown, kLeft, Turn::Down}},
+          .elbows = {{kLeft, Turn::Down}},
           .teleportHeading = kLeft,
           .rules = race(kLevel)};
 }
 
 StageTable stage2() {
   return {
-      .draws = {kRacers,
-                {range(A::Speed, 6, 8), range(A::Attraction, 3, 8),
+      .draws = {{range(A::Speed, 6, 8), range(A::Attraction, 3, 8),
                  tierTable({A::Luck, A::Focus, A::Caution},
                            {
                                {{is(A::Speed, 6)}, {{4, 8}, {6, 10}, {5, 10}}},
@@ -42,7 +39,7 @@ StageTable stage2() {
                                {{is(A::Speed, 8)}, {{3, 5}, {7, 9}, {8, 10}}},
                            }),
                  tierTable({A::Intelligence}, {{{atMost(A::Luck, 4)}, {{3, 5}}}, {{}, {{1, 5}}}})}},
-      .elbows = {{kUp, kLeft, Turn::Down}},
+      .elbows = {{kLeft, Turn::Down}},
       .teleportHeading = kRight,
       .rules = race(kLevel).pool(15),
       .boxes = {box(1, {{A::Attraction, addBelow(3, 8, 10)}}),
@@ -50,8 +47,7 @@ StageTable stage2() {
 }
 
 StageTable stage3() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 9),
+  return {.draws = {{range(A::Speed, 6, 9),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 6)}, {{5, 10}, {6, 10}, {1, 4}, {7, 10}}},
@@ -61,15 +57,14 @@ StageTable stage3() {
                                }),
                      range(A::Intelligence, 1, 5)}},
           // This stage's marker stands one pixel lower than the others'.
-          .elbows = {{kLeft, kRight, Turn::Down}, {kLeft, kRight, Turn::Up}},
+          .elbows = {{kRight, Turn::Down}, {kRight, Turn::Up}},
           .teleportHeading = kDown,
           .rules = race(kLevel)};
 }
 
 // Stages 4 and 5 share their maze, draws and devices.
 StageDraws maze45Draws() {
-  return {kRacers,
-          {range(A::Speed, 6, 9),
+  return {{range(A::Speed, 6, 9),
            tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                      {
                          {{is(A::Speed, 6)}, {{6, 9}, {6, 10}, {3, 5}, {6, 8}}},
@@ -83,7 +78,7 @@ StageDraws maze45Draws() {
 
 StageTable stage4() {
   return {.draws = maze45Draws(),
-          .elbows = {{kLeft, kDown, Turn::Up}},
+          .elbows = {{kDown, Turn::Up}},
           .teleportHeading = kUp,
           .rules = race(kLevel).pool(25),
           .boxes = {everyBox({{A::Caution, set(10)}})}};
@@ -92,22 +87,21 @@ StageTable stage4() {
 StageTable stage5() {
   return {
       .draws = maze45Draws(),
-      .elbows = {{kLeft, kDown, Turn::Up}},
+      .elbows = {{kDown, Turn::Up}},
       .teleportHeading = kUp,
       .rules = race(kLevel).lastArrivalWins().pool(35),
       .boxes = {everyBox({{A::Speed, set(6)}, {A::Caution, set(10)}, {A::Intelligence, set(5)}})}};
 }
 
 StageTable stage6() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 6, 8),
+  return {.draws = {{range(A::Speed, 6, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
                                {
                                    {{is(A::Speed, 6)}, {{5, 7}, {4, 7}, {1, 10}, {4, 7}, {1, 5}}},
                                    {{is(A::Speed, 7)}, {{5, 6}, {4, 6}, {2, 10}, {3, 7}, {1, 5}}},
                                    {{is(A::Speed, 8)}, {{4, 6}, {4, 5}, {3, 10}, {3, 6}, {1, 5}}},
                                })}},
-          .elbows = {{kLeft, kRight, Turn::Up}, {kLeft, kRight, Turn::Down}},
+          .elbows = {{kRight, Turn::Up}, {kRight, Turn::Down}},
           .teleportHeading = kRight,
           .rules = race(kLevel),
           .boxes = {box(1, {{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(1, 10)}}),
@@ -134,33 +128,30 @@ Steps stage7Racer(std::pair<int, int> luck9, std::pair<int, int> focus9,
 
 StageTable stage7() {
   const int red = 1;
-  return {.draws = {kRacers,
-                    stage7Racer({6, 8}, {8, 9}, {3, 7}),
-                    {{red, stage7Racer({6, 7}, {7, 8}, {4, 8})}}},
-          .elbows = {{kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}, {kLeft, kUp, Turn::Down}},
-          .teleportHeading = kRight,
-          .rules = race(kLevel),
-          .boxes = {everyBox({{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(2, 9, 10)}})}};
+  return {
+      .draws = {stage7Racer({6, 8}, {8, 9}, {3, 7}), {{red, stage7Racer({6, 7}, {7, 8}, {4, 8})}}},
+      .elbows = {{kUp, Turn::Down}, {kUp, Turn::Down}, {kUp, Turn::Down}},
+      .teleportHeading = kRight,
+      .rules = race(kLevel),
+      .boxes = {everyBox({{A::Luck, addBelow(1, 10)}, {A::Focus, addBelow(2, 9, 10)}})}};
 }
 
 StageTable stage8() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 7),
+  return {.draws = {{range(A::Speed, 5, 7),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
                                {
                                    {{is(A::Speed, 5)}, {{4, 7}, {5, 10}, {2, 5}, {6, 10}, {3, 5}}},
                                    {{is(A::Speed, 6)}, {{3, 7}, {4, 9}, {6, 10}, {6, 8}, {2, 4}}},
                                    {{is(A::Speed, 7)}, {{3, 6}, {4, 7}, {8, 10}, {5, 7}, {1, 4}}},
                                })}},
-          .elbows = {{kRight, kUp, Turn::Up}, {kUp, kRight, Turn::Down}},
+          .elbows = {{kUp, Turn::Up}, {kRight, Turn::Down}},
           .teleportHeading = kDown,
           .rules = race(kLevel).pool(20)};
 }
 
 // Stages 9 and 10 share their maze, draws, devices and boxes.
 StageDraws maze910Draws() {
-  return {kRacers,
-          {range(A::Speed, 5, 7),
+  return {{range(A::Speed, 5, 7),
            tierTable({A::Luck, A::Focus, A::Attraction, A::Caution, A::Intelligence},
                      {
                          {{is(A::Speed, 5)}, {{6, 8}, {7, 9}, {1, 8}, {3, 5}, {1, 5}}},

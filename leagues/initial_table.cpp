@@ -21,8 +21,7 @@ Step speedAndLuckRotation(Entries pairs) {
 }
 
 StageTable stage1() {
-  return {.draws = {2,
-                    {},
+  return {.draws = {{},
                     {{kRed, {fixed(A::Speed, 2), fixed(A::Luck, 7)}},
                      {kBlue, {fixed(A::Speed, 8), fixed(A::Luck, 1)}}}},
           .rules = race(kLuckLevel),
@@ -30,16 +29,14 @@ StageTable stage1() {
 }
 
 StageTable stage2() {
-  return {.draws = {.racers = 2,
-                    .each = {speedAndLuckPick({{3, 6}, {4, 4}, {5, 2}})},
-                    .distinct = true},
+  return {.draws = {.each = {speedAndLuckPick({{3, 6}, {4, 4}, {5, 2}})}, .distinct = true},
           .rules = race(kLuckLevel),
           .popUp = initialPopUp(2)};
 }
 
 // Equal picks stand here.
 StageTable stage3() {
-  return {.draws = {2, {speedAndLuckPick({{4, 8}, {5, 6}, {6, 3}})}},
+  return {.draws = {{speedAndLuckPick({{4, 8}, {5, 6}, {6, 3}})}},
           .rules = race(kLuckLevel),
           .popUp = initialPopUp(3)};
 }
@@ -47,11 +44,11 @@ StageTable stage3() {
 // Stages 4, 5 and 7 rotate the same four pairs, slow and lucky to fast and
 // unlucky; stages 8 and 9 four fast pairs.
 StageDraws slowAndLucky() {
-  return {4, {speedAndLuckRotation({{3, 8}, {4, 6}, {5, 4}, {6, 2}})}};
+  return {{speedAndLuckRotation({{3, 8}, {4, 6}, {5, 4}, {6, 2}})}};
 }
 
 StageDraws fast() {
-  return {4, {speedAndLuckRotation({{5, 8}, {6, 7}, {8, 6}, {9, 5}})}};
+  return {{speedAndLuckRotation({{5, 8}, {6, 7}, {8, 6}, {9, 5}})}};
 }
 
 StageTable stage4() {
@@ -63,7 +60,7 @@ StageTable stage5() {
 }
 
 StageTable stage6() {
-  return {.draws = {4, {speedAndLuckRotation({{3, 7}, {4, 6}, {5, 5}, {6, 4}})}},
+  return {.draws = {{speedAndLuckRotation({{3, 7}, {4, 6}, {5, 5}, {6, 4}})}},
           .rules = race(kLuckLevel),
           .popUp = initialPopUp(6)};
 }
@@ -82,8 +79,7 @@ StageTable stage9() {
 
 // Every racer's speed is drawn, RED's to WHITE's, before any racer's luck.
 StageTable stage10() {
-  return {.draws = {.racers = 8,
-                    .each = {range(A::Speed, 5, 9), tierTable({A::Luck},
+  return {.draws = {.each = {range(A::Speed, 5, 9), tierTable({A::Luck},
                                                               {
                                                                   {{is(A::Speed, 5)}, {{8, 10}}},
                                                                   {{is(A::Speed, 6)}, {{7, 9}}},

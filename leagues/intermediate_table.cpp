@@ -25,8 +25,7 @@ Steps sharedMazeDraws() {
 // Slow racers are lucky and steady; at speeds 4 and 6 luck and focus share
 // twelve points between them and the speed.
 StageTable stage1() {
-  return {.draws = {4,
-                    {range(A::Speed, 3, 6),
+  return {.draws = {{range(A::Speed, 3, 6),
                      tierTable({A::Luck, A::Focus},
                                {
                                    {{is(A::Speed, 3)}, {{5, 8}, {5, 9}}},
@@ -39,8 +38,7 @@ StageTable stage1() {
 
 StageTable stage2() {
   return {
-      .draws = {8,
-                {range(A::Speed, 3, 7), tierTable({A::Luck, A::Focus},
+      .draws = {{range(A::Speed, 3, 7), tierTable({A::Luck, A::Focus},
                                                   {
                                                       {{atMost(A::Speed, 4)}, {{5, 8}, {6, 10}}},
                                                       {{is(A::Speed, 5)}, {{2, 6}, {3, 6}}},
@@ -50,23 +48,22 @@ StageTable stage2() {
 }
 
 StageTable stage3() {
-  return {.draws = {4, sharedMazeDraws()}, .rules = race(kFocusLevel)};
+  return {.draws = {sharedMazeDraws()}, .rules = race(kFocusLevel)};
 }
 
 StageTable stage4() {
-  return {.draws = {8, sharedMazeDraws()}, .rules = race(kFocusLevel)};
+  return {.draws = {sharedMazeDraws()}, .rules = race(kFocusLevel)};
 }
 
 StageTable stage5() {
-  return {.draws = {4, {range(A::Speed, 4, 6), range(A::Luck, 2, 6), range(A::Focus, 2, 5)}},
+  return {.draws = {{range(A::Speed, 4, 6), range(A::Luck, 2, 6), range(A::Focus, 2, 5)}},
           .rules = race(kFocusLevel),
           .popUp = intermediatePopUp(5),
           .boxes = {everyBox({{A::Speed, set(3)}, {A::Luck, set(6)}, {A::Focus, set(6)}})}};
 }
 
 StageTable stage6() {
-  return {.draws = {4,
-                    {range(A::Speed, 3, 7), tierTable({A::Luck, A::Focus},
+  return {.draws = {{range(A::Speed, 3, 7), tierTable({A::Luck, A::Focus},
                                                       {
                                                           {{is(A::Speed, 3)}, {{6, 10}, {4, 10}}},
                                                           {{}, {{2, 6}, {1, 5}}},
@@ -76,8 +73,7 @@ StageTable stage6() {
 }
 
 StageTable stage7() {
-  return {.draws = {4,
-                    {range(A::Speed, 5, 9),
+  return {.draws = {{range(A::Speed, 5, 9),
                      tierTable({A::Luck, A::Focus, A::Attraction},
                                {
                                    {{atMost(A::Speed, 6)}, {{5, 9}, {5, 10}, {1, 5}}},
@@ -88,8 +84,7 @@ StageTable stage7() {
 }
 
 StageTable stage8() {
-  return {.draws = {8,
-                    {range(A::Speed, 5, 8),
+  return {.draws = {{range(A::Speed, 5, 8),
                      tierTable({A::Luck, A::Focus, A::Attraction},
                                {
                                    {{atMost(A::Speed, 6)}, {{3, 7}, {4, 9}, {1, 10}}},
@@ -99,8 +94,7 @@ StageTable stage8() {
 }
 
 StageTable stage9() {
-  return {.draws = {8,
-                    {range(A::Speed, 4, 9),
+  return {.draws = {{range(A::Speed, 4, 9),
                      tierTable({A::Luck, A::Focus, A::Attraction},
                                {
                                    {{atMost(A::Speed, 6)}, {{4, 9}, {3, 6}, {3, 9}}},
@@ -112,8 +106,7 @@ StageTable stage9() {
 // Luck, not speed, picks the ranges here.
 StageTable stage10() {
   return {
-      .draws = {8,
-                {range(A::Speed, 4, 8), range(A::Luck, 4, 8),
+      .draws = {{range(A::Speed, 4, 8), range(A::Luck, 4, 8),
                  tierTable({A::Focus, A::Attraction},
                            {
                                {{atMost(A::Luck, 6)}, {{3, 7}, {1, 10}}},

@@ -12,11 +12,10 @@
 
 namespace leagues {
 
-// One row of the elbow table: the entry side, the first exit, and the sense
-// in which the exit turns after each service.
+// One row of the elbow table: the first exit, and the sense in which the exit
+// turns after each service. The way in is the maze's.
 enum class Turn { Up, Down };  // to the next higher or the next lower exit code
 struct ElbowRow {
-  int mode = 0;
   int caso = 0;
   Turn turn = Turn::Up;
 };

@@ -17,8 +17,7 @@ using namespace devices::ops;
 // Stages 6 and 7 share their maze and draws; luck and caution both follow
 // speed, so both are drawn before focus and attraction.
 StageDraws maze67Draws() {
-  return {8,
-          {range(A::Speed, 5, 8),
+  return {{range(A::Speed, 5, 8),
            tierTable({A::Luck, A::Caution},
                      {
                          {{is(A::Speed, 5)}, {{5, 5}, {4, 7}}},
@@ -30,7 +29,6 @@ StageDraws maze67Draws() {
 // Stages 8 and 9 share their maze, draws, devices and boxes.
 StageDraws maze89Draws() {
   return {
-      8,
       {range(A::Speed, 6, 8), tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                         {
                                             {{is(A::Speed, 6)}, {{2, 5}, {4, 5}, {3, 5}, {3, 6}}},
@@ -45,72 +43,66 @@ std::vector<devices::BoxRow> maze89Boxes() {
 }
 
 StageTable stage1() {
-  return {.draws = {4,
-                    {rotation(A::Speed, {5, 6, 7, 8}), fixed(A::Luck, 0), range(A::Focus, 1, 4),
+  return {.draws = {{rotation(A::Speed, {5, 6, 7, 8}), fixed(A::Luck, 0), range(A::Focus, 1, 4),
                      range(A::Attraction, 7, 10), range(A::Caution, 8, 10)}},
-          .elbows = {{kDown, kLeft, Turn::Down}},
+          .elbows = {{kLeft, Turn::Down}},
           .rules = race(kCautionLevel),
           .popUp = professionalPopUp(1)};
 }
 
 StageTable stage2() {
-  return {.draws = {4,
-                    {range(A::Speed, 4, 7), range(A::Luck, 2, 6), range(A::Focus, 5, 8),
+  return {.draws = {{range(A::Speed, 4, 7), range(A::Luck, 2, 6), range(A::Focus, 5, 8),
                      range(A::Attraction, 1, 9), range(A::Caution, 1, 4)}},
-          .elbows = {{kDown, kLeft, Turn::Down}},
+          .elbows = {{kLeft, Turn::Down}},
           .rules = race(kCautionLevel)};
 }
 
 StageTable stage3() {
-  return {.draws = {8,
-                    {range(A::Speed, 4, 8), range(A::Luck, 2, 6), range(A::Focus, 3, 8),
+  return {.draws = {{range(A::Speed, 4, 8), range(A::Luck, 2, 6), range(A::Focus, 3, 8),
                      range(A::Attraction, 1, 10), range(A::Caution, 1, 5)}},
-          .elbows = {{kDown, kRight, Turn::Up}},
+          .elbows = {{kRight, Turn::Up}},
           .rules = race(kCautionLevel).lastArrivalWins()};
 }
 
 StageTable stage4() {
-  return {.draws = {4,
-                    {range(A::Speed, 4, 8),
+  return {.draws = {{range(A::Speed, 4, 8),
                      tierTable({A::Luck},
                                {
                                    {{atMost(A::Speed, 5)}, {{4, 7}}},
                                    {{}, {{6, 10}}},
                                }),
                      range(A::Focus, 6, 10), range(A::Attraction, 5, 10), range(A::Caution, 1, 4)}},
-          .elbows = {{kDown, kRight, Turn::Up}},
+          .elbows = {{kRight, Turn::Up}},
           .rules = race(kCautionLevel)};
 }
 
 StageTable stage5() {
-  return {.draws = {8,
-                    {range(A::Speed, 3, 5), range(A::Luck, 5, 10), range(A::Focus, 2, 5),
+  return {.draws = {{range(A::Speed, 3, 5), range(A::Luck, 5, 10), range(A::Focus, 2, 5),
                      range(A::Attraction, 1, 9),
                      tierTable({A::Caution},
                                {
                                    {{atLeast(A::Attraction, 6)}, {{1, 3}}},
                                    {{}, {{2, 4}}},
                                })}},
-          .elbows = {{kLeft, kDown, Turn::Up}},
+          .elbows = {{kDown, Turn::Up}},
           .rules = race(kCautionLevel),
           .boxes = {box(1, {{A::Speed, subAbove(1, 1)}, {A::Caution, addBelow(1, 10)}}),
                     box(2, {{A::Speed, addBelow(2, 8, 9)}, {A::Caution, addBelow(2, 9, 10)}})}};
 }
 
 StageTable stage6() {
-  return {
-      .draws = maze67Draws(), .elbows = {{kLeft, kDown, Turn::Down}}, .rules = race(kCautionLevel)};
+  return {.draws = maze67Draws(), .elbows = {{kDown, Turn::Down}}, .rules = race(kCautionLevel)};
 }
 
 StageTable stage7() {
   return {.draws = maze67Draws(),
-          .elbows = {{kLeft, kDown, Turn::Down}},
+          .elbows = {{kDown, Turn::Down}},
           .rules = race(kCautionLevel).pool(15)};
 }
 
 StageTable stage8() {
   return {.draws = maze89Draws(),
-          .elbows = {{kDown, kLeft, Turn::Down}},
+          .elbows = {{kLeft, Turn::Down}},
           .rules = race(kCautionLevel),
           .popUp = professionalPopUp(8),
           .boxes = maze89Boxes()};
@@ -118,22 +110,21 @@ StageTable stage8() {
 
 StageTable stage9() {
   return {.draws = maze89Draws(),
-          .elbows = {{kDown, kLeft, Turn::Down}},
+          .elbows = {{kLeft, Turn::Down}},
           .rules = race(kCautionLevel).lastArrivalWins(),
           .popUp = professionalPopUp(9),
           .boxes = maze89Boxes()};
 }
 
 StageTable stage10() {
-  return {.draws = {8,
-                    {range(A::Speed, 5, 7),
+  return {.draws = {{range(A::Speed, 5, 7),
                      tierTable({A::Luck, A::Focus, A::Attraction, A::Caution},
                                {
                                    {{is(A::Speed, 5)}, {{5, 7}, {5, 10}, {3, 5}, {6, 8}}},
                                    {{is(A::Speed, 6)}, {{4, 7}, {4, 10}, {3, 8}, {5, 8}}},
                                    {{is(A::Speed, 7)}, {{4, 6}, {3, 10}, {5, 10}, {4, 8}}},
                                })}},
-          .elbows = {{kDown, kUp, Turn::Down}},
+          .elbows = {{kUp, Turn::Down}},
           .teleportHeading = kRight,
           .rules = race(kCautionLevel).pool(15),
           .popUp = professionalPopUp(10),

@@ -10,13 +10,10 @@ using A = Attribute;
 using common::kDown, common::kLeft, common::kRight;
 using namespace devices::ops;
 
-constexpr int kRacers = 8;
-
 // Stages 2, 3 and 4 share their maze and their draws: fast racers are luckier
 // and bolder.
 StageDraws sharedMazeDraws() {
-  return {kRacers,
-          {range(A::Speed, 5, 8),
+  return {{range(A::Speed, 5, 8),
            tierTable({A::Luck, A::Caution},
                      {
                          {{atLeast(A::Speed, 7)}, {{5, 7}, {1, 4}}},
@@ -26,8 +23,7 @@ StageDraws sharedMazeDraws() {
 }
 
 StageTable stage1() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8), range(A::Luck, 3, 6),
+  return {.draws = {{range(A::Speed, 5, 8), range(A::Luck, 3, 6),
                      tierTable({A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atLeast(A::Luck, 5)}, {{4, 8}, {2, 6}, {1, 3}}},
@@ -55,8 +51,7 @@ StageTable stage4() {
 }
 
 StageTable stage5() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8), range(A::Luck, 1, 5),
+  return {.draws = {{range(A::Speed, 5, 8), range(A::Luck, 1, 5),
                      tierTable({A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atLeast(A::Luck, 4)}, {{2, 5}, {1, 9}, {1, 3}}},
@@ -67,8 +62,7 @@ StageTable stage5() {
 }
 
 StageTable stage6() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8), range(A::Luck, 3, 7),
+  return {.draws = {{range(A::Speed, 5, 8), range(A::Luck, 3, 7),
                      tierTable({A::Attraction},
                                {
                                    {{atLeast(A::Luck, 5)}, {{6, 10}}},
@@ -85,16 +79,14 @@ StageTable stage6() {
 }
 
 StageTable stage7() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 5, 10),
+  return {.draws = {{range(A::Speed, 5, 8), range(A::Luck, 2, 6), range(A::Focus, 5, 10),
                      range(A::Attraction, 1, 9), range(A::Caution, 1, 6)}},
           .rules = race(kCautionLevel).lastArrivalWins().pool(35),
           .popUp = semiprofessionalPopUp(7)};
 }
 
 StageTable stage8() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 4, 6), range(A::Luck, 2, 6),
+  return {.draws = {{range(A::Speed, 4, 6), range(A::Luck, 2, 6),
                      tierTable({A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atLeast(A::Luck, 5)}, {{5, 10}, {7, 10}, {6, 10}}},
@@ -104,8 +96,7 @@ StageTable stage8() {
 }
 
 StageTable stage9() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 4, 7), range(A::Luck, 4, 7),
+  return {.draws = {{range(A::Speed, 4, 7), range(A::Luck, 4, 7),
                      tierTable({A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atLeast(A::Luck, 6)}, {{1, 5}, {6, 10}, {3, 7}}},
@@ -116,8 +107,7 @@ StageTable stage9() {
 }
 
 StageTable stage10() {
-  return {.draws = {kRacers,
-                    {range(A::Speed, 5, 8), range(A::Luck, 4, 8),
+  return {.draws = {{range(A::Speed, 5, 8), range(A::Luck, 4, 8),
                      tierTable({A::Focus, A::Attraction, A::Caution},
                                {
                                    {{atLeast(A::Speed, 7)}, {{3, 6}, {1, 9}, {4, 6}}},

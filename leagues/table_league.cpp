@@ -1,13 +1,23 @@
 #include "leagues/table_league.h"
 
+#include "common/colours.h"
 #include "engine/runtime.h"
 #include "racers/stage_kinds.h"
 
 namespace leagues {
+
+// The stage draws for the racers the room holds: the maze's first 2, 4 or 8
+// colours.
+int TableLeague::racersInRoom() const {
+  int n = 0;
+  while (n < common::kColourCount && racer(n + 1).present()) ++n;
+  return n;
+}
+
 void TableLeague::drawRacers(int stage, Dice& dice) {
   const StageTable* s = table().stage(stage);
   if (!s) return;
-  const std::vector<RacerDraw> draws = drawStage(s->draws, dice);
+  const std::vector<RacerDraw> draws = drawStage(s->draws, racersInRoom(), dice);
   for (std::size_t i = 0; i < draws.size(); ++i) {
     const engine::KindFields r = racer(static_cast<int>(i) + 1);
     for (const Attribute a : common::kAttributes)
@@ -34,7 +44,6 @@ void TableLeague::writeElbowRows(const std::vector<ElbowRow>& rows) const {
   const engine::KindFields elbow(rt(), racers::kCannon);
   int k = 1;
   for (const ElbowRow& row : rows) {
-    elbow.setAt("mode", k, row.mode);
     elbow.setAt("caso", k, row.caso);
     elbow.setAt(row.turn == Turn::Up ? "mais" : "menos", k, 1);
     ++k;

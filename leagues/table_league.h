@@ -23,6 +23,7 @@ class TableLeague : public LeagueObject {
   bool hasPopUps() const override { return table().hasPopUps(); }
 
  private:
+  int racersInRoom() const;
   void writeElbowRows(const std::vector<ElbowRow>& rows) const;
 
   const LeagueTable& table_;

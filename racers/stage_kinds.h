@@ -30,6 +30,8 @@ inline constexpr engine::KindName kCannon{"obj_Cannon"};  // rotating elbow
 inline constexpr engine::KindName kMorte{"obj_Morte"};    // death square
 inline constexpr engine::KindName kA{"obj_A"};            // teleport entrance
 inline constexpr engine::KindName kB{"obj_B"};            // teleport exit
+// Row k of every elbow: the side racers come into elbow k by, the maze's.
+inline constexpr engine::NamedField kElbowWayIn{kCannon, "mode"};
 
 // A family of flags, one field for each racer colour: `blitz_Vermelho` ...
 inline constexpr engine::NamedField kOfficerRolled{kBlitz, "blitz"};    // has rolled the racer

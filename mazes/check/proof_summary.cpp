@@ -30,6 +30,7 @@ std::string proofSummary(const Maze& m) {
   if (countOf(m, CellType::TeleportOut) > 0) line += "; the teleport exit leads on";
   if (!m.elbows.empty())
     line += "; " + counted(static_cast<int>(m.elbows.size()), "elbow", "elbows") +
+            (m.elbows.size() == 1 ? "" : ", each") +
             " entered through its way in, every exit leading on";
   return line;
 }

@@ -217,7 +217,7 @@ class Builder {
         crossing(at);
         break;
       case CellType::Elbow:
-        this->at(racers::kCannon.name, at);
+        elbow(at);
         break;
       case CellType::Death:
         this->at(racers::kMorte.name, at);
@@ -231,6 +231,25 @@ class Builder {
       default:
         break;
     }
+  }
+
+  // Every elbow holds the way in of each elbow of the maze, numbered in
+  // reading order as the elbows take their numbers.
+  void elbow(CellRef at) {
+    InstanceSpec& e = this->at(racers::kCannon.name, at);
+    int k = 0;
+    eachCell([&](CellRef c) {
+      if (cell(c).type != CellType::Elbow) return;
+      const std::string row =
+          std::string(racers::kElbowWayIn.name) + "[" + std::to_string(++k) + "]";
+      e.settings[row] = std::to_string(wayIn(c));
+    });
+  }
+
+  int wayIn(CellRef c) const {
+    for (const ElbowEntry& e : m_.elbows)
+      if (e.col == c.col && e.row == c.row) return e.side;
+    return 0;
   }
 
   // The respawn point of the maze and its marker, by default 6 pixels left of

@@ -11,6 +11,7 @@
 #include "leagues/league_tables.h"
 #include "racers/obj_bola.h"
 #include "tests/leagues/first_view.h"
+#include "tests/leagues/stage_facts.h"
 #include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
@@ -31,7 +32,8 @@ class BridgeDeck : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(BridgeDeck, ARacerComesOnTopOnlyOnceOutFromUnderTheDeck) {
   const StageTable& t = *leagueTable(kBridges.league)->stage(kBridges.stage);
-  const StageScript script = playStage({0, t.draws.racers, t.rules.complex, t.rules.decide == 1});
+  const StageScript script = playStage(
+      {0, stageMaze(kBridges.league, kBridges.stage).racers, t.rules.complex, t.rules.decide == 1});
   LeagueWorld w(kBridges, {{"msgs", 1}}, script.events, GetParam());
   DrawnPixels pixels(w.rt().sprites());
   int passages = 0;

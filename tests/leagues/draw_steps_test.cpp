@@ -32,9 +32,9 @@ class ScriptedDice : public Dice {
 };
 
 TEST(DrawSteps, RacersDrawInColourOrderEachFinishingBeforeTheNext) {
-  const StageDraws stage{2, {range(A::Speed, 3, 7), range(A::Luck, 1, 4)}, {}};
+  const StageDraws stage{{range(A::Speed, 3, 7), range(A::Luck, 1, 4)}, {}};
   ScriptedDice dice({5, 2, 7, 4});
-  const std::vector<RacerDraw> r = drawStage(stage, dice);
+  const std::vector<RacerDraw> r = drawStage(stage, 2, dice);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].get(A::Speed), 5);
   EXPECT_EQ(r[0].get(A::Luck), 2);
@@ -44,9 +44,9 @@ TEST(DrawSteps, RacersDrawInColourOrderEachFinishingBeforeTheNext) {
 }
 
 TEST(DrawSteps, UnsetAttributesKeepTheRacersDefaultsAndAreNotWritten) {
-  const StageDraws stage{1, {fixed(A::Speed, 6)}, {}};
+  const StageDraws stage{{fixed(A::Speed, 6)}, {}};
   ScriptedDice dice({});
-  const RacerDraw r = drawStage(stage, dice).at(0);
+  const RacerDraw r = drawStage(stage, 1, dice).at(0);
   EXPECT_TRUE(r.isSet(A::Speed));
   EXPECT_FALSE(r.isSet(A::Attraction));
   EXPECT_EQ(r.get(A::Attraction), 10);
@@ -82,7 +82,7 @@ class DrawTiers : public ::testing::TestWithParam<TierCase> {};
 TEST_P(DrawTiers, TakeTheFirstTierThatHolds) {
   const TierCase& c = GetParam();
   ScriptedDice dice(c.rolls);
-  const RacerDraw r = drawStage(StageDraws{1, kTiered, {}}, dice).at(0);
+  const RacerDraw r = drawStage(StageDraws{kTiered, {}}, 1, dice).at(0);
   EXPECT_EQ(r.isSet(A::Luck) ? r.get(A::Luck) : 0, c.luck);
   EXPECT_EQ(r.isSet(A::Focus) ? r.get(A::Focus) : 0, c.focus);
 }
@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Chains, DrawTiers,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawSteps, RotationDrawsOnceBeforeAnyRacerAndGivesEachEntryOnce) {
-  const StageDraws stage{4, {rotation(A::Speed, {5, 6, 7, 8}), range(A::Caution, 1, 4)}, {}};
+  const StageDraws stage{{rotation(A::Speed, {5, 6, 7, 8}), range(A::Caution, 1, 4)}, {}};
   ScriptedDice dice({3, 1, 2, 3, 4});
-  const std::vector<RacerDraw> r = drawStage(stage, dice);
+  const std::vector<RacerDraw> r = drawStage(stage, 4, dice);
   EXPECT_EQ(dice.asked.front(), (std::pair<int, int>{1, 4}));
   // r = 3: RED 7, BLUE 8, YELLOW 5, GREEN 6.
   EXPECT_EQ(r[0].get(A::Speed), 7);
@@ -109,9 +109,9 @@ TEST(DrawSteps, RotationDrawsOnceBeforeAnyRacerAndGivesEachEntryOnce) {
 }
 
 TEST(DrawSteps, ARacerWithStepsOfItsOwnDrawsThoseInItsTurn) {
-  const StageDraws stage{3, {range(A::Speed, 4, 6)}, {{1, {fixed(A::Speed, 9)}}}};
+  const StageDraws stage{{range(A::Speed, 4, 6)}, {{1, {fixed(A::Speed, 9)}}}};
   ScriptedDice dice({4, 6});
-  const std::vector<RacerDraw> r = drawStage(stage, dice);
+  const std::vector<RacerDraw> r = drawStage(stage, 3, dice);
   EXPECT_EQ(r[0].get(A::Speed), 9);
   EXPECT_EQ(r[1].get(A::Speed), 4);
   EXPECT_EQ(r[2].get(A::Speed), 6);

@@ -8,6 +8,7 @@
 #include "leagues/initial_table.h"
 #include "leagues/league_tables.h"
 #include "tests/leagues/random_dice.h"
+#include "tests/leagues/stage_facts.h"
 
 namespace leagues {
 namespace {
@@ -78,7 +79,8 @@ class ScriptedDice : public Dice {
 // its own speed.
 TEST(InitialDraws, StageTenDrawsEverySpeedBeforeAnyLuck) {
   ScriptedDice dice({5, 6, 7, 8, 9, 5, 6, 7});
-  const std::vector<RacerDraw> r = drawStage((*leagueTable(kInitialLeague)).stage(10)->draws, dice);
+  const std::vector<RacerDraw> r = drawStage((*leagueTable(kInitialLeague)).stage(10)->draws,
+                                             testing::stageMaze(kInitialLeague, 10).racers, dice);
   ASSERT_EQ(dice.asked.size(), 16u);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(dice.asked[k], (std::pair<int, int>{5, 9})) << k;
   EXPECT_EQ(dice.asked[8], (std::pair<int, int>{8, 10}));  // RED, speed 5

@@ -10,6 +10,7 @@
 #include "leagues/average_table.h"
 #include "leagues/intermediate_table.h"
 #include "leagues/league_tables.h"
+#include "tests/leagues/stage_facts.h"
 #include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
@@ -40,7 +41,7 @@ StagePlan planOf(StageOf s) {
   const StageTable& t = *tableOf(s.league).stage(s.stage);
   StagePlan p;
   p.pages = t.popUp ? t.popUp->pageCount() : 0;
-  p.racers = t.draws.racers;
+  p.racers = stageMaze(s.league, s.stage).racers;
   p.level = t.rules.complex;
   return p;
 }

@@ -10,6 +10,7 @@
 #include "frontend/leagues.h"
 #include "leagues/initial_table.h"
 #include "leagues/league_tables.h"
+#include "tests/leagues/stage_facts.h"
 #include "tests/support/field_of.h"
 #include "tests/support/fresh_folder.h"
 
@@ -32,7 +33,7 @@ double field(engine::Instance* i, std::string_view name, int index) {
 }
 
 int racersOf(int stage) {
-  return isStage(stage) ? (*leagueTable(kInitialLeague)).stage(stage)->draws.racers : 0;
+  return isStage(stage) ? stageMaze(kInitialLeague, stage).racers : 0;
 }
 
 LeagueWorld::LeagueWorld(int stage, std::map<std::string, double> ini,

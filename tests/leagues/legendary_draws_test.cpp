@@ -7,6 +7,7 @@
 #include "leagues/draw_kinds.h"
 #include "leagues/league_tables.h"
 #include "leagues/legendary_table.h"
+#include "tests/leagues/stage_facts.h"
 
 namespace leagues {
 namespace {
@@ -27,8 +28,8 @@ class CountingDice : public Dice {
 
 TEST(LegendaryDraws, FixedValuesTakeNoDrawAndRacersDrawOneAfterAnother) {
   CountingDice dice;
-  const std::vector<RacerDraw> r =
-      drawStage((*leagueTable(kLegendaryLeague)).stage(10)->draws, dice);
+  const std::vector<RacerDraw> r = drawStage((*leagueTable(kLegendaryLeague)).stage(10)->draws,
+                                             testing::stageMaze(kLegendaryLeague, 10).racers, dice);
   // Every roll returns its top: speed 9, so the speed-9 tier for all eight.
   const std::vector<std::pair<int, int>> perRacer{{6, 9}, {5, 10}, {5, 6}, {2, 4}};
   ASSERT_EQ(dice.asked.size(), 8 * perRacer.size());
@@ -41,7 +42,8 @@ TEST(LegendaryDraws, FixedValuesTakeNoDrawAndRacersDrawOneAfterAnother) {
 // Stages 6 and 7 draw intelligence after the tier, whatever the speed.
 TEST(LegendaryDraws, StageSevenDrawsIntelligenceLastFromOneRange) {
   CountingDice dice;
-  drawStage((*leagueTable(kLegendaryLeague)).stage(7)->draws, dice);
+  drawStage((*leagueTable(kLegendaryLeague)).stage(7)->draws,
+            testing::stageMaze(kLegendaryLeague, 7).racers, dice);
   // speed, focus, attraction, caution (luck fixed), then intelligence
   const std::vector<std::pair<int, int>> perRacer{{5, 6}, {4, 7}, {4, 9}, {5, 10}, {4, 5}};
   ASSERT_EQ(dice.asked.size(), 8 * perRacer.size());

@@ -124,7 +124,7 @@ std::vector<StageOf> eightRacerLevels() {
     for (int league = 1; league <= 8 && int(out.size()) < level; ++league)
       for (int fase = 1; fase <= 10; ++fase) {
         const StageTable* t = leagueTable(league)->stage(fase);
-        if (t->draws.racers != 8 || t->rules.complex != level) continue;
+        if (stageMaze(league, fase).racers != 8 || t->rules.complex != level) continue;
         out.push_back({league, fase});
         break;
       }

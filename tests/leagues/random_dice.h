@@ -7,6 +7,7 @@
 #include "leagues/draw_kinds.h"
 #include "leagues/draw_steps.h"
 #include "leagues/league_table.h"
+#include "tests/leagues/stage_facts.h"
 
 namespace leagues::testing {
 
@@ -26,7 +27,7 @@ inline std::vector<RacerDraw> drawWithSeed(const LeagueTable& league, int stage,
   engine::Random random(seed);
   random.reseed();
   RandomDice dice(random);
-  return drawStage(league.stage(stage)->draws, dice);
+  return drawStage(league.stage(stage)->draws, stageMaze(league.number, stage).racers, dice);
 }
 
 }  // namespace leagues::testing

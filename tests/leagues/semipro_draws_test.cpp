@@ -13,6 +13,7 @@
 #include "leagues/league_tables.h"
 #include "leagues/professional_table.h"
 #include "tests/leagues/random_dice.h"
+#include "tests/leagues/stage_facts.h"
 
 namespace leagues {
 namespace {
@@ -57,7 +58,8 @@ class LowestDice : public Dice {
 TEST(ProfessionalDraws, StagesSixAndSevenDrawCautionBeforeFocus) {
   for (int stage : {6, 7}) {
     LowestDice dice;
-    const std::vector<RacerDraw> racers = drawStage(pro.stage(stage)->draws, dice);
+    const std::vector<RacerDraw> racers = drawStage(
+        pro.stage(stage)->draws, testing::stageMaze(kProfessionalLeague, stage).racers, dice);
     const std::vector<std::pair<int, int>> red(dice.asked.begin(), dice.asked.begin() + 4);
     EXPECT_EQ(red, (std::vector<std::pair<int, int>>{{5, 8}, {4, 7}, {5, 10}, {5, 10}}));
     EXPECT_EQ(racers[0].get(A::Luck), 5);

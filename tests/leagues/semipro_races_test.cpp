@@ -14,6 +14,7 @@
 #include "leagues/semiprofessional_table.h"
 #include "race/obj_chegada.h"
 #include "racers/obj_bola.h"
+#include "tests/leagues/stage_facts.h"
 #include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
@@ -29,7 +30,8 @@ const LeagueTable& tableOf(int league) {
 
 StagePlan planOf(StageOf s) {
   const StageTable& t = *tableOf(s.league).stage(s.stage);
-  return {t.popUp ? t.popUp->pageCount() : 0, t.draws.racers, t.rules.complex, t.rules.decide == 1};
+  return {t.popUp ? t.popUp->pageCount() : 0, stageMaze(s.league, s.stage).racers, t.rules.complex,
+          t.rules.decide == 1};
 }
 
 struct RaceCase {
@@ -58,7 +60,7 @@ TEST_P(UpperRace, EveryRacerArrivesAndTheBetIsJudgedOnTheWinningPlace) {
     EXPECT_GT(r.colocacao, 0) << r.colour().word << " never arrived";
     ++out;
   });
-  EXPECT_EQ(out, t.draws.racers);
+  EXPECT_EQ(out, stageMaze(stage.league, stage.stage).racers);
   EXPECT_EQ(end.deaths, 0) << "these leagues have no death squares";
   EXPECT_EQ(end.vencedor, t.rules.vencedor);
   EXPECT_EQ(end.won, c.record.ordem[t.rules.vencedor] == "RED");

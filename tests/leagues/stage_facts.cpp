@@ -131,9 +131,10 @@ std::unique_ptr<app::Game> buildGame(const StageSource& source, const engine::Ro
 }
 
 // The room with a listener for every write the league object may make where
-// the room itself holds nobody to receive it: the racers it leaves out, and a
-// road crossing, an elbow and a teleport entrance, created just before it;
-// the crossings start from their own defaults.
+// the room itself holds nobody to receive it: a road crossing, an elbow and a
+// teleport entrance, created just before it; the crossings start from their
+// own defaults. The league draws for the racers the room holds, so none is
+// added for it.
 engine::RoomData withListeners(engine::RoomData room, const std::string& league) {
   // The compiler gives every crossing the maze's respawn point; the league's
   // own writes are what this reads.
@@ -141,10 +142,6 @@ engine::RoomData withListeners(engine::RoomData room, const std::string& league)
     if (s.kind == "obj_Pista")
       for (const char* key : {"x_reborn", "y_reborn", "pos_reborn", "x_H", "y_H"})
         s.settings.erase(key);
-  std::vector<engine::InstanceSpec> racers;
-  for (const common::Colour& c : common::kColours)
-    if (count(room, c.object) == 0) racers.push_back({std::string(c.object), 0, 0, {}});
-  room.instances.insert(room.instances.begin(), racers.begin(), racers.end());
   auto last = std::find_if(room.instances.rbegin(), room.instances.rend(),
                            [&](const auto& s) { return s.kind == league; });
   auto at = last == room.instances.rend() ? room.instances.end() : std::prev(last.base());

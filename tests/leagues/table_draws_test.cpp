@@ -8,6 +8,7 @@
 #include "frontend/leagues.h"
 #include "leagues/league_tables.h"
 #include "tests/leagues/random_dice.h"
+#include "tests/leagues/stage_facts.h"
 #include "tests/leagues/table_meaning.h"
 
 namespace leagues::testing {
@@ -39,7 +40,7 @@ class TableDraws : public ::testing::TestWithParam<StageCase> {};
 TEST_P(TableDraws, EveryRacerDrawsWhatItsTableSaysAndEveryRangeIsReached) {
   const StageCase& c = GetParam();
   const LeagueTable& table = *leagueTable(c.league);
-  TableMeaning meaning(table.stage(c.stage)->draws);
+  TableMeaning meaning(table.stage(c.stage)->draws, stageMaze(c.league, c.stage).racers);
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed)
     meaning.check(drawWithSeed(table, c.stage, seed), "seed " + std::to_string(seed));
   for (const std::string& f : meaning.faults()) ADD_FAILURE() << f;
@@ -53,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, TableDraws, ::testing::ValuesIn(everyStage()), 
 class TableMeaningCatches : public ::testing::Test {
  protected:
   // Speed 3 to 4; at speed 3 luck is 1, otherwise luck 5 to 6.
-  const StageDraws stage{1,
-                         {range(A::Speed, 3, 4), chain({when(is(A::Speed, 3), {fixed(A::Luck, 1)}),
+  const StageDraws stage{{range(A::Speed, 3, 4), chain({when(is(A::Speed, 3), {fixed(A::Luck, 1)}),
                                                         otherwise({range(A::Luck, 5, 6)})})}};
 
   static RacerDraw racer(int speed, int luck) {
@@ -66,14 +66,14 @@ class TableMeaningCatches : public ::testing::Test {
 };
 
 TEST_F(TableMeaningCatches, NothingInDrawsThatKeepTheTable) {
-  TableMeaning m(stage);
+  TableMeaning m(stage, 1);
   for (const RacerDraw& r : {racer(3, 1), racer(4, 5), racer(4, 6)}) m.check({r});
   EXPECT_TRUE(m.faults().empty());
   EXPECT_TRUE(m.unreached().empty());
 }
 
 TEST_F(TableMeaningCatches, AValueOutsideItsRangeOrTier) {
-  TableMeaning m(stage);
+  TableMeaning m(stage, 1);
   m.check({racer(5, 5)});
   m.check({racer(3, 6)});
   ASSERT_EQ(m.faults().size(), 2u);
@@ -82,14 +82,14 @@ TEST_F(TableMeaningCatches, AValueOutsideItsRangeOrTier) {
 }
 
 TEST_F(TableMeaningCatches, ARangeOrTierNeverReached) {
-  TableMeaning m(stage);
+  TableMeaning m(stage, 1);
   m.check({racer(4, 5)});
   const std::vector<std::string> u = m.unreached();
   ASSERT_EQ(u.size(), 3u);  // speed 3, luck 6 and the speed-3 tier
 }
 
 TEST_F(TableMeaningCatches, AnAttributeNoStepSetsAndAWrongRacerCount) {
-  TableMeaning m(stage);
+  TableMeaning m(stage, 1);
   RacerDraw r = racer(4, 5);
   r.put(A::Caution, 2);
   m.check({r, racer(4, 6)});
@@ -99,13 +99,13 @@ TEST_F(TableMeaningCatches, AnAttributeNoStepSetsAndAWrongRacerCount) {
 }
 
 TEST(TableMeaningOfRotations, RacersOfOneBuildTakeOneRotation) {
-  const StageDraws stage{4, {rotation(A::Speed, {5, 6, 7, 8})}};
+  const StageDraws stage{{rotation(A::Speed, {5, 6, 7, 8})}};
   auto at = [](int speed) {
     RacerDraw r;
     r.put(A::Speed, speed);
     return r;
   };
-  TableMeaning m(stage);
+  TableMeaning m(stage, 4);
   m.check({at(5), at(6), at(7), at(8)});  // r = 1
   EXPECT_TRUE(m.faults().empty());
   m.check({at(5), at(5), at(7), at(8)});  // BLUE's 5 belongs to r = 4

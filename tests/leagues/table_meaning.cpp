@@ -42,7 +42,7 @@ int rotationFor(int colourIndex, int entry) {
 
 }  // namespace
 
-TableMeaning::TableMeaning(const StageDraws& stage) : stage_(stage) {
+TableMeaning::TableMeaning(const StageDraws& stage, int racers) : stage_(stage), racers_(racers) {
   name(stage.each, "every racer");
   for (const RacerSteps& own : stage.own) name(own.steps, colourName(own.colourIndex));
 }
@@ -77,9 +77,9 @@ void TableMeaning::name(const Steps& steps, const std::string& where) {
 
 void TableMeaning::check(const std::vector<RacerDraw>& racers, const std::string& build) {
   build_ = build.empty() ? "" : build + ": ";
-  if (static_cast<int>(racers.size()) != stage_.racers)
-    fault("the stage draws " + std::to_string(racers.size()) + " racers, the table names " +
-          std::to_string(stage_.racers));
+  if (static_cast<int>(racers.size()) != racers_)
+    fault("the stage draws " + std::to_string(racers.size()) + " racers, the room holds " +
+          std::to_string(racers_));
   rotationOfBuild_.clear();
   const RacerDraw defaults;
   for (std::size_t i = 0; i < racers.size(); ++i) {

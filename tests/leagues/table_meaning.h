@@ -17,7 +17,8 @@ namespace leagues::testing {
 // entry and every rotation reached.
 class TableMeaning {
  public:
-  explicit TableMeaning(const StageDraws& stage);
+  // `racers`: the count the stage's room holds.
+  TableMeaning(const StageDraws& stage, int racers);
 
   // The racers of one build, element k - 1 holding the racer of colour k;
   // `build` names it in the faults, e.g. "seed 12".
@@ -41,6 +42,7 @@ class TableMeaning {
   void fault(const std::string& line);
 
   const StageDraws& stage_;
+  int racers_;
   std::map<const void*, Part> parts_;
   std::map<const Step*, int> rotationOfBuild_;  // the draw r each rotation shows in this build
   std::string build_;

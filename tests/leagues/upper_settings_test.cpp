@@ -173,7 +173,9 @@ TEST(AdvExtFrame, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
       EXPECT_EQ(w.get(kChegada, "decidePoints"), 0);
       EXPECT_EQ(w.get("obj_BolaVermelha", "manSpeed"), 0);
       EXPECT_EQ(w.get("obj_A", "pos_teleport"), 0);
-      EXPECT_EQ(engine::KindFields(w.rt(), "obj_Cannon").getAt("mode", 1), 0);
+      EXPECT_EQ(engine::KindFields(w.rt(), "obj_Cannon").getAt("caso", 1), 0);
+      EXPECT_NE(engine::KindFields(w.rt(), "obj_Cannon").getAt("mode", 1), 0)
+          << "the maze's way in stands";
       EXPECT_EQ(w.league().popUpState().post, 0);
       for (const engine::DrawCall& c : w.game().lastDraws())
         EXPECT_EQ(c.sprite.find("_Lab_"), std::string::npos) << c.sprite;
