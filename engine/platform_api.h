@@ -28,8 +28,8 @@ class Renderer {
   virtual void endFrame() = 0;
   virtual const FontMetrics& metrics() const = 0;
   // Loads a sprite's image ahead of its first draw, so that the frame that
-  // first draws it need not stop to load it. Renderers that hold no images
-  // ignore it.
+  // first draws it need not stop to load it (an image larger than the screen
+  // is kept only as prepare() says). Renderers that hold no images ignore it.
   virtual void preload(std::string_view sprite) { (void)sprite; }
   // The sprite may be drawn in a frame soon: a renderer that holds images
   // loads it over the coming frames, a share in each, and keeps it for as

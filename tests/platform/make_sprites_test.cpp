@@ -105,26 +105,26 @@ TEST(MakeSprites, ErrorsNameTheManifestAndTheSprite) {
 }
 
 // A strip wider than some graphics cards take as one texture goes on in rows,
-// and the runtime finds each frame in its row.
-TEST(MakeSprites, ALongStripGoesOnInRows) {
+// as evenly filled as they can be, and the runtime finds each frame in its row.
+TEST(MakeSprites, ALongStripGoesOnInEvenRows) {
   testsupport::TempFolder folder;
   std::string frames;
-  for (int k = 0; k < 5; ++k)
-    frames += std::string(k ? "," : "") + R"([{"rect": [0, 0, 3000, 10], "fill": "#0000)" +
+  for (int k = 0; k < 7; ++k)
+    frames += std::string(k ? "," : "") + R"([{"rect": [0, 0, 1200, 10], "fill": "#0000)" +
               std::to_string(10 + k) + R"("}])";
   std::ofstream(folder / "long.json")
-      << R"({"spr_Long": {"size": [3000, 10], "frames": [)" + frames + "]}}";
+      << R"({"spr_Long": {"size": [1200, 10], "frames": [)" + frames + "]}}";
   const ToolRun run = makeSprites(folder / "sprites", {(folder / "long.json").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   auto strip = loadPng(folder / "sprites" / "spr_Long.png");
   ASSERT_TRUE(strip);
-  EXPECT_EQ(strip->w, 6000);  // two frames a row
-  EXPECT_EQ(strip->h, 30);
+  EXPECT_EQ(strip->w, 4800);  // four frames and three, not six and one
+  EXPECT_EQ(strip->h, 20);
   engine::SpriteLibrary sprites;
   sprites.load(folder / "sprites" / "sprites.json");
   const engine::Sprite& s = *sprites.find("spr_Long");
-  EXPECT_EQ(s.framesPerRow(), 2);
-  for (int k = 0; k < 5; ++k)
+  EXPECT_EQ(s.framesPerRow(), 4);
+  for (int k = 0; k < 7; ++k)
     EXPECT_EQ(
         rgbAt(strip.get(), k % s.framesPerRow() * s.width + 5, k / s.framesPerRow() * s.height + 5),
         Uint32(0x10 + k))

@@ -55,8 +55,10 @@ json buildSprite(const std::string& name, const json& source, const std::filesys
   const bool oneFrame = !source.contains("frames");
   const json& frames = framesOf(source);
   const int count = oneFrame ? 1 : int(frames.size());
-  const int columns = std::clamp(kWidestStrip / width, 1, count);
-  const int rows = (count + columns - 1) / columns;
+  // As few rows as the width allows, as evenly filled as they can be.
+  const int widest = std::clamp(kWidestStrip / width, 1, count);
+  const int rows = (count + widest - 1) / widest;
+  const int columns = (count + rows - 1) / rows;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * columns, height * rows),
       cairo_surface_destroy);
