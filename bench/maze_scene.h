@@ -5,53 +5,16 @@
 // back at the racers. Its frame is the yardstick the benchmarks measure
 // against.
 
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 
+#include "engine/null_platform.h"
 #include "engine/runtime.h"
 
 namespace bench {
 
 constexpr int kColumns = 100, kRows = 50, kSpacing = 48, kRacers = 8;
 constexpr double kRoomWidth = kColumns * kSpacing, kRoomHeight = kRows * kSpacing;
-
-class FixedMetrics : public engine::FontMetrics {
- public:
-  double textWidth(std::string_view, std::string_view text) const override {
-    return 10.0 * double(text.size());
-  }
-  double lineHeight(std::string_view) const override { return 20; }
-};
-
-class NullRenderer : public engine::Renderer {
- public:
-  void beginFrame(const engine::ViewRect&) override {}
-  void submit(const engine::DrawCall& call) override { benchmark::DoNotOptimize(&call); }
-  void endFrame() override {}
-  const engine::FontMetrics& metrics() const override { return metrics_; }
-
- private:
-  FixedMetrics metrics_;
-};
-
-class NoAudio : public engine::AudioDevice {
- public:
-  void play(std::string_view, bool) override {}
-  void stop(std::string_view) override {}
-  bool isPlaying(std::string_view) const override { return false; }
-};
-
-class NoInput : public engine::EventSource {
- public:
-  engine::InputFrame poll(long) override { return {}; }
-};
-
-class SteadyClock : public engine::FrameClock {
- public:
-  double tick() override { return engine::kTickMicros; }
-};
 
 // Runs along its row and comes back in at the left edge.
 class Racer : public engine::Instance {
@@ -113,10 +76,10 @@ struct MazeScene {
   engine::RoomLibrary rooms;
   engine::SpriteLibrary sprites;
   engine::IniStore ini;
-  NullRenderer renderer;
-  NoAudio audio;
-  NoInput input;
-  SteadyClock clock;
+  engine::NullRenderer renderer;
+  engine::NullAudio audio;
+  engine::NoEvents input;
+  engine::TickClock clock;
   std::unique_ptr<engine::Runtime> runtime;
 };
 

@@ -110,10 +110,10 @@ class Prober {
     room.name += "#probe";
     rooms_.add(room);
     engine::IniStore ini(settings_.path());
-    NullRenderer renderer;
-    NullAudio audio;
-    NoEvents events;
-    TickClock clock;
+    engine::NullRenderer renderer;
+    engine::NullAudio audio;
+    engine::NoEvents events;
+    engine::TickClock clock;
     engine::RuntimeOptions options;
     options.seed = 1;
     options.fixedFrameMicros = engine::kTickMicros;

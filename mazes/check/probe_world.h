@@ -1,51 +1,17 @@
 #pragma once
 
-// What the maze probe runs on: a platform that draws, plays and reads nothing,
-// the sprites whose boxes the maze geometry relies on, and stand-ins for the
-// race controller and the devices that act as the room rules describe them:
-// latched decisions that send a racer on along its heading.
+// What the maze probe runs on: a platform that draws, plays and reads nothing
+// (engine/null_platform.h), the sprites whose boxes the maze geometry relies on, and stand-ins for
+// the race controller and the devices that act as the room rules describe them: latched decisions
+// that send a racer on along its heading.
 
 #include <functional>
 #include <map>
 
-#include "engine/platform_api.h"
+#include "engine/null_platform.h"
 #include "engine/runtime.h"
 
 namespace mazes::check {
-
-class NullMetrics : public engine::FontMetrics {
- public:
-  double textWidth(std::string_view, std::string_view) const override { return 0; }
-  double lineHeight(std::string_view) const override { return 0; }
-};
-
-class NullRenderer : public engine::Renderer {
- public:
-  void beginFrame(const engine::ViewRect&) override {}
-  void submit(const engine::DrawCall&) override {}
-  void endFrame() override {}
-  const engine::FontMetrics& metrics() const override { return metrics_; }
-
- private:
-  NullMetrics metrics_;
-};
-
-class NullAudio : public engine::AudioDevice {
- public:
-  void play(std::string_view, bool) override {}
-  void stop(std::string_view) override {}
-  bool isPlaying(std::string_view) const override { return false; }
-};
-
-class NoEvents : public engine::EventSource {
- public:
-  engine::InputFrame poll(long) override { return {}; }
-};
-
-class TickClock : public engine::FrameClock {
- public:
-  double tick() override { return engine::kTickMicros; }
-};
 
 // The boxes of the maze's own sprites and of the devices as the maze format
 // expects them (mazes/README.md).

@@ -90,15 +90,17 @@ sprite("spr_Rectangle", 760, 580, [[rect(2, 2, 756, 576, fill=PAPER, stroke=EDGE
                                      rect(14, 14, 732, 552, stroke="#b8a57f", width=2, radius=10)]],
        origin=[380, 290])
 
-def button(name, w, h, label, fill, size, origin=None, frames_fill=None):
+def button(name, w, h, label, fill, size, origin=None, frames_fill=None, edge=None):
     frames = []
     for f in (frames_fill or [fill]):
-        frames.append([rect(2, 2, w - 4, h - 4, fill=f, stroke=INK, width=max(2, w // 60), radius=min(w, h) // 5),
+        frames.append([rect(2, 2, w - 4, h - 4, fill=f, stroke=INK, width=edge or max(2, w // 60),
+                            radius=min(w, h) // 5),
                        text(label, w // 2, h // 2, size, fill="#ffffff")])
     sprite(name, w, h, frames, origin=origin)
 
-# Drawn at half size: twice the press box.
-button("spr_BRA_Next", 462, 118, "PRÓXIMA", "#27ae60", 52)
+# Drawn at half size. Next stands as high as Back and the English Next, its
+# top at its press box's, which in Portuguese runs 12 pixels further down.
+button("spr_BRA_Next", 462, 94, "PRÓXIMA", "#27ae60", 48, edge=4)  # the English one's edge
 button("spr_ENG_Next", 252, 94, "NEXT", "#27ae60", 44)
 button("spr_Btn_Restart", 104, 68, "↻", "#c0392b", 40, origin=[52, 68])
 button("spr_Btn_Start", 60, 60, "▶", "#27ae60", 30)

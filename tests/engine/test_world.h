@@ -14,21 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/null_platform.h"
 #include "engine/runtime.h"
 
 namespace enginetest {
 
-class FixedWidthMetrics : public engine::FontMetrics {
- public:
-  static constexpr double kCharWidth = 10, kLineHeight = 20;
-  double textWidth(std::string_view, std::string_view utf8) const override {
-    double n = 0;
-    for (unsigned char c : utf8)
-      if ((c & 0xC0) != 0x80) ++n;
-    return n * kCharWidth;
-  }
-  double lineHeight(std::string_view) const override { return kLineHeight; }
-};
+using engine::FixedWidthMetrics;
 
 class RecordingRenderer : public engine::Renderer {
  public:

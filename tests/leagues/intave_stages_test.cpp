@@ -14,15 +14,11 @@
 #include "leagues/intermediate_table.h"
 #include "leagues/league_tables.h"
 #include "tests/leagues/league_world.h"
-#include "tests/leagues/page_fit.h"
 #include "tests/leagues/stage_facts.h"
 #include "tests/support/field_of.h"
-#include "tests/support/panel_fit.h"
 
 namespace leagues::testing {
 namespace {
-
-using engine::Key;
 
 constexpr const char* kChegada = "obj_Chegada";
 
@@ -149,36 +145,6 @@ TEST_P(IntAvePopUp, EveryPageKeepsToItsLeaguesLengthInBothLanguages) {
       EXPECT_FALSE(text.empty()) << "page " << page;
       EXPECT_LE(length(text), limit) << "page " << page << ": " << text;
       EXPECT_EQ(p.text(page, lang, PagerPath::Enter), text) << "one text for both paths";
-    }
-  }
-}
-
-// Each page as the game draws it lies inside the pop-up's panel.
-TEST_P(IntAvePopUp, EveryPageFitsThePanelAsDrawn) {
-  const StageRow& r = GetParam();
-  for (int idioma : {0, 1}) {
-    std::vector<app::ScriptEvent> script;
-    for (int t = 1; t < r.pages; ++t)
-      script.push_back(app::ScriptEvent::keyPress(2L * t, Key::Enter));
-    LeagueWorld w(r.stage, {{"msgs", 0}, {"idioma", idioma}}, script);
-    for (int page = 1; page <= r.pages; ++page) {
-      w.frames(page == 1 ? 1 : 2);
-      const std::string where =
-          "idioma " + std::to_string(idioma) + " page " + std::to_string(page);
-      ASSERT_EQ(w.league().popUpState().message, page) << where;
-      const testsupport::TextArea area =
-          testsupport::textAreaOf(w.game().lastDraws(), w.rt().sprites(), "spr_Post", 12);
-      int drawn = 0;
-      for (const engine::DrawCall& d : w.game().lastDraws()) {
-        if (d.layer != engine::Layer::Gui || d.type != engine::DrawCall::Type::Text ||
-            d.text != w.league().text)
-          continue;
-        ++drawn;
-        EXPECT_GE(testsupport::textTop(d), area.top) << where << ": " << d.text;
-        EXPECT_LE(testsupport::textBottom(d), area.bottom) << where << ": " << d.text;
-        EXPECT_LE(d.lines.size(), kMostLinesOfAPage) << where << ": " << d.text;
-      }
-      EXPECT_EQ(drawn, 1) << where;
     }
   }
 }

@@ -1,12 +1,10 @@
-// Every tutorial page of the Legendary league, as the game draws it, fits the
-// pop-up panel in both languages; and the pages are the stage's, one subject
-// a page, the same count in both languages.
+// The Legendary league's tutorial pages: the stages that have them and their
+// page counts, in both languages.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "leagues/legendary_table.h"
-#include "tests/leagues/page_fit.h"
 
 namespace leagues::testing {
 namespace {
@@ -19,7 +17,8 @@ struct PagesCase {
 
 class LegendaryPages : public ::testing::TestWithParam<PagesCase> {};
 
-TEST_P(LegendaryPages, FitThePanelInBothLanguages) {
+// How each page lies in the panel: table_pages_test.cpp.
+TEST_P(LegendaryPages, HoldTheirPagesInBothLanguages) {
   const PagesCase& c = GetParam();
   const PopUp* p = legendaryPopUp(c.stage);
   ASSERT_NE(p, nullptr);
@@ -28,8 +27,6 @@ TEST_P(LegendaryPages, FitThePanelInBothLanguages) {
     EXPECT_FALSE(p->text(page, common::Language::Portuguese, PagerPath::Press).empty());
     EXPECT_FALSE(p->text(page, common::Language::English, PagerPath::Press).empty());
   }
-  for (int idioma : {0, 1})
-    expectEveryPageInsideThePanel({kLegendaryLeague, c.stage}, c.pages, idioma, idioma == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LegendaryPages,

@@ -16,8 +16,9 @@
 namespace leagues::testing {
 namespace {
 
+// An elbow's row as the table writes it; its way in is the maze's.
 struct Elbow {
-  int mode, caso;
+  int caso;
   bool mais;
   std::vector<int> exits;  // handed out to the first racers, in order of arrival
 };
@@ -36,29 +37,29 @@ void PrintTo(const StageCase& c, std::ostream* os) {
 }
 
 const std::vector<StageCase> kStages{
-    {"Leg_01", 1, 1, 25, {{2, 3, false, {3, 1, 4, 3, 1}}, {2, 1, true, {1, 3, 4, 1}}}, 1, 0},
+    {"Leg_01", 1, 1, 25, {{3, false, {3, 1, 4, 3, 1}}, {1, true, {1, 3, 4, 1}}}, 1, 0},
     {"Leg_02", 2, 1, 20, {}, 1, 0},
-    {"Leg_03", 3, 8, 43, {{3, 2, false, {2, 1, 4, 2}}}, 2, 4},
-    {"Leg_04", 4, 1, 30, {{1, 2, true, {2, 3, 4, 2}}, {1, 4, true, {4, 2, 3, 4}}}, 1, 0},
-    {"Leg_05", 5, 1, 25, {{3, 4, true, {4, 1, 2, 4}}}, 4, 0},
-    {"Leg_06", 6, 1, 25, {{1, 3, true, {3, 4, 2, 3}}}, 2, 0},
-    {"Leg_07", 7, 8, 25, {{3, 1, false, {1, 4, 2, 1}}, {3, 2, false, {2, 1, 4, 2}}}, 0, 2},
-    {"Leg_08", 8, 1, 30, {{3, 4, true, {4, 1, 2, 4}}, {1, 4, false, {4, 3, 2, 4}}}, 3, 4},
+    {"Leg_03", 3, 8, 43, {{2, false, {2, 1, 4, 2}}}, 2, 4},
+    {"Leg_04", 4, 1, 30, {{2, true, {2, 3, 4, 2}}, {4, true, {4, 2, 3, 4}}}, 1, 0},
+    {"Leg_05", 5, 1, 25, {{4, true, {4, 1, 2, 4}}}, 4, 0},
+    {"Leg_06", 6, 1, 25, {{3, true, {3, 4, 2, 3}}}, 2, 0},
+    {"Leg_07", 7, 8, 25, {{1, false, {1, 4, 2, 1}}, {2, false, {2, 1, 4, 2}}}, 0, 2},
+    {"Leg_08", 8, 1, 30, {{4, true, {4, 1, 2, 4}}, {4, false, {4, 3, 2, 4}}}, 3, 4},
     {"Leg_09",
      9,
      1,
      27,
-     {{2, 3, true, {3, 4, 1, 3}}, {2, 1, false, {1, 4, 3, 1}}, {2, 4, true, {4, 1, 3, 4}}},
+     {{3, true, {3, 4, 1, 3}}, {1, false, {1, 4, 3, 1}}, {4, true, {4, 1, 3, 4}}},
      4,
      0},
     {"Leg_10",
      10,
      1,
      25,
-     {{1, 4, true, {4, 2, 3, 4}},
-      {1, 2, false, {2, 4, 3, 2}},
-      {1, 2, false, {2, 4, 3, 2}},
-      {1, 4, true, {4, 2, 3, 4}}},
+     {{4, true, {4, 2, 3, 4}},
+      {2, false, {2, 4, 3, 2}},
+      {2, false, {2, 4, 3, 2}},
+      {4, true, {4, 2, 3, 4}}},
      3,
      8},
 };
@@ -99,11 +100,13 @@ TEST_P(LegendaryStage, EveryDeviceHoldsTheStagesSettings) {
   }
   const std::vector<engine::Instance*> elbows = all(w.rt(), "obj_Cannon");
   ASSERT_EQ(elbows.size(), c.elbows.size()) << "one elbow for each row the stage writes";
+  const std::vector<int> ways = elbowWaysIn(maze);
+  ASSERT_EQ(ways.size(), c.elbows.size());
   for (engine::Instance* e : elbows) {
     for (std::size_t k = 1; k <= c.elbows.size(); ++k) {
       const Elbow& row = c.elbows[k - 1];
       const int idx = static_cast<int>(k);
-      EXPECT_EQ(field(e, "mode", idx), row.mode) << "row " << k;
+      EXPECT_EQ(field(e, "mode", idx), ways[k - 1]) << "row " << k;
       EXPECT_EQ(field(e, "caso", idx), row.caso) << "row " << k;
       EXPECT_EQ(field(e, "mais", idx), row.mais ? 1 : 0) << "row " << k;
       EXPECT_EQ(field(e, "menos", idx), row.mais ? 0 : 1) << "row " << k;
@@ -126,6 +129,8 @@ TEST_P(LegendaryStage, ElbowsHandOutTheirExitsInOrderOfArrival) {
   w.frames(1);
   const std::vector<engine::Instance*> elbows = all(w.rt(), "obj_Cannon");
   ASSERT_EQ(elbows.size(), c.elbows.size());
+  const std::vector<int> ways = elbowWaysIn(stageMaze(kLegendaryLeague, c.stage));
+  ASSERT_EQ(ways.size(), elbows.size());
   engine::Instance& racer = *all(w.rt(), "obj_BolaVermelha").at(0);
   const engine::KindFields red(w.rt(), "obj_BolaVermelha");
   for (std::size_t k = 0; k < elbows.size(); ++k) {
@@ -134,10 +139,10 @@ TEST_P(LegendaryStage, ElbowsHandOutTheirExitsInOrderOfArrival) {
       racer.setPosition(elbows[k]->x, elbows[k]->y);
       red.set("manColision", 0);
       red.set("test", 0);
-      red.set("pos", devices::oppositeSide(e.mode));
+      red.set("pos", devices::oppositeSide(ways[k]));
       w.frames(1);
       EXPECT_EQ(red.get("pos"), e.exits[n]) << "elbow " << k + 1 << ", racer " << n + 1;
-      EXPECT_NE(red.get("pos"), e.mode) << "the way in is never an exit";
+      EXPECT_NE(red.get("pos"), ways[k]) << "the way in is never an exit";
     }
   }
 }

@@ -1,13 +1,13 @@
 // The Semiprofessional and Professional tutorial pages: the stages that have
-// them, their page counts, the Semiprofessional length limit, and every page
-// inside the pop-up panel as the game draws it, in both languages.
+// them, their page counts and the length limits, in both languages.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "leagues/pop_up.h"
 #include "leagues/professional_table.h"
 #include "leagues/semiprofessional_table.h"
-#include "tests/leagues/page_fit.h"
+#include "tests/leagues/league_world.h"
 
 namespace leagues::testing {
 namespace {
@@ -34,7 +34,8 @@ std::size_t characters(std::string_view text) {
 
 class UpperPages : public ::testing::TestWithParam<PagesCase> {};
 
-TEST_P(UpperPages, HoldTheirPagesWithinTheLimitAndInsideThePanel) {
+// How each page lies in the panel: table_pages_test.cpp.
+TEST_P(UpperPages, HoldTheirPagesWithinTheLimit) {
   const PagesCase& c = GetParam();
   const PopUp* p = popUpOf(c.stage);
   ASSERT_NE(p, nullptr);
@@ -47,7 +48,6 @@ TEST_P(UpperPages, HoldTheirPagesWithinTheLimitAndInsideThePanel) {
       EXPECT_EQ(p->text(page, l, PagerPath::Enter), text) << "Enter shows the same pages";
     }
   }
-  for (int idioma : {0, 1}) expectEveryPageInsideThePanel(c.stage, c.pages, idioma, idioma == 1);
 }
 
 constexpr std::size_t kSemiLimit = 72;

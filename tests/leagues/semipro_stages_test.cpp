@@ -24,12 +24,18 @@ struct StageCase {
   // The racer count, start heading and respawn point are the maze's
   // (stageMaze); the marker stands 6 up and 6 left of the point.
   int vencedor, pool;
-  int mode, caso;  // elbow 1; 0: the stage has none
+  int caso;  // elbow 1, whose way in is the maze's; 0: the stage has none
   bool mais;
   std::vector<int> exits;  // handed to the first racers to arrive, one a frame
   int teleport;            // exit heading, 0: none written
   int pages;               // 0: no pop-up
 };
+// The side racers come into the stage's elbow by, the maze's; 0: no elbow.
+int wayIn(const StageCase& c) {
+  const std::vector<int> ways = elbowWaysIn(stageMaze(c.stage.league, c.stage.stage));
+  return ways.empty() ? 0 : ways[0];
+}
+
 void PrintTo(const StageCase& c, std::ostream* os) {
   *os << c.name;
 }
@@ -37,7 +43,7 @@ void PrintTo(const StageCase& c, std::ostream* os) {
 constexpr int kSemi = kSemiprofessionalLeague, kPro = kProfessionalLeague;
 
 StageCase semi(const char* name, int stage, int vencedor, int pool, int pages) {
-  return {name, {kSemi, stage}, vencedor, pool, 0, 0, false, {}, 0, pages};
+  return {name, {kSemi, stage}, vencedor, pool, 0, false, {}, 0, pages};
 }
 
 const std::vector<StageCase> kCases{
@@ -51,16 +57,16 @@ const std::vector<StageCase> kCases{
     semi("Semi_08", 8, 1, 0, 0),
     semi("Semi_09", 9, 1, 0, 0),
     semi("Semi_10", 10, 1, 0, 0),
-    {"Pro_01", {kPro, 1}, 1, 0, 1, 2, false, {2, 4, 3, 2}, 0, 4},
-    {"Pro_02", {kPro, 2}, 1, 0, 1, 2, false, {2, 4, 3, 2}, 0, 0},
-    {"Pro_03", {kPro, 3}, 8, 0, 1, 4, true, {4, 2, 3, 4}, 0, 0},
-    {"Pro_04", {kPro, 4}, 1, 0, 1, 4, true, {4, 2, 3, 4}, 0, 0},
-    {"Pro_05", {kPro, 5}, 1, 0, 2, 1, true, {1, 3, 4, 1}, 0, 0},
-    {"Pro_06", {kPro, 6}, 1, 0, 2, 1, false, {1, 4, 3, 1}, 0, 0},
-    {"Pro_07", {kPro, 7}, 1, 15, 2, 1, false, {1, 4, 3, 1}, 0, 0},
-    {"Pro_08", {kPro, 8}, 1, 0, 1, 2, false, {2, 4, 3, 2}, 0, 1},
-    {"Pro_09", {kPro, 9}, 8, 0, 1, 2, false, {2, 4, 3, 2}, 0, 0},
-    {"Pro_10", {kPro, 10}, 1, 15, 1, 3, false, {3, 2, 4, 3}, 4, 2},
+    {"Pro_01", {kPro, 1}, 1, 0, 2, false, {2, 4, 3, 2}, 0, 4},
+    {"Pro_02", {kPro, 2}, 1, 0, 2, false, {2, 4, 3, 2}, 0, 0},
+    {"Pro_03", {kPro, 3}, 8, 0, 4, true, {4, 2, 3, 4}, 0, 0},
+    {"Pro_04", {kPro, 4}, 1, 0, 4, true, {4, 2, 3, 4}, 0, 0},
+    {"Pro_05", {kPro, 5}, 1, 0, 1, true, {1, 3, 4, 1}, 0, 0},
+    {"Pro_06", {kPro, 6}, 1, 0, 1, false, {1, 4, 3, 1}, 0, 0},
+    {"Pro_07", {kPro, 7}, 1, 15, 1, false, {1, 4, 3, 1}, 0, 0},
+    {"Pro_08", {kPro, 8}, 1, 0, 2, false, {2, 4, 3, 2}, 0, 1},
+    {"Pro_09", {kPro, 9}, 8, 0, 2, false, {2, 4, 3, 2}, 0, 0},
+    {"Pro_10", {kPro, 10}, 1, 15, 3, false, {3, 2, 4, 3}, 4, 2},
 };
 
 class UpperStage : public ::testing::TestWithParam<StageCase> {};
@@ -103,9 +109,9 @@ TEST_P(UpperStage, EveryDeviceHoldsTheStagesSettings) {
     EXPECT_EQ(field(p, "y_H"), y - 6);
   }
   const std::vector<engine::Instance*> elbows = all(w.rt(), "obj_Cannon");
-  ASSERT_EQ(elbows.size(), c.mode == 0 ? 0u : 1u);
+  ASSERT_EQ(elbows.size(), c.caso == 0 ? 0u : 1u);
   for (engine::Instance* e : elbows) {
-    EXPECT_EQ(field(e, "mode", 1), c.mode);
+    EXPECT_EQ(field(e, "mode", 1), wayIn(c));
     EXPECT_EQ(field(e, "caso", 1), c.caso);
     EXPECT_EQ(field(e, "mais", 1), c.mais ? 1 : 0);
     EXPECT_EQ(field(e, "menos", 1), c.mais ? 0 : 1);
@@ -132,10 +138,10 @@ TEST_P(UpperStageElbow, HandsOutItsExitsInOrderOfArrival) {
     racer.setPosition(elbow->x, elbow->y);
     fields.set("manColision", 0);
     fields.set("test", 0);
-    fields.set("pos", devices::oppositeSide(c.mode));
+    fields.set("pos", devices::oppositeSide(wayIn(c)));
     w.frames(1);
     EXPECT_EQ(w.get("obj_BolaVermelha", "pos"), c.exits[n]) << "racer " << n + 1;
-    EXPECT_NE(w.get("obj_BolaVermelha", "pos"), c.mode) << "the way in is never an exit";
+    EXPECT_NE(w.get("obj_BolaVermelha", "pos"), wayIn(c)) << "the way in is never an exit";
   }
 }
 
@@ -182,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, UpperStage, ::testing::ValuesIn(kCases),
 std::vector<StageCase> stagesWithAnElbow() {
   std::vector<StageCase> out;
   for (const StageCase& c : kCases)
-    if (c.mode != 0) out.push_back(c);
+    if (c.caso != 0) out.push_back(c);
   return out;
 }
 

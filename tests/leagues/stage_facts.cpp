@@ -82,6 +82,20 @@ int wayIn(const mazes::Maze& m, int col, int row) {
   return 0;
 }
 
+}  // namespace
+
+std::vector<int> elbowWaysIn(const mazes::Maze& m) {
+  std::vector<int> ways;
+  for (int row = 0; row < m.rows; ++row)
+    for (int col = 0; col < m.cols; ++col) {
+      const auto& cell = m.at(col, row);
+      if (cell && cell->type == mazes::CellType::Elbow) ways.push_back(wayIn(m, col, row));
+    }
+  return ways;
+}
+
+namespace {
+
 RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
   const mazes::Maze& m = source.maze;
   RoomSide r;
@@ -94,10 +108,10 @@ RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
     if (s.kind == "obj_Pista" && !r.respawn)
       r.respawn = RespawnPoint{setting(s, "x_reborn"), setting(s, "y_reborn"),
                                static_cast<int>(setting(s, "pos_reborn"))};
+  r.elbowWaysIn = elbowWaysIn(m);
   for (int row = 0; row < m.rows; ++row)
     for (int col = 0; col < m.cols; ++col) {
       const auto& cell = m.at(col, row);
-      if (cell && cell->type == mazes::CellType::Elbow) r.elbowWaysIn.push_back(wayIn(m, col, row));
       if (cell && cell->type == mazes::CellType::TeleportOut)
         r.teleportExitSide = onlyOpenSide(*cell);
     }

@@ -26,6 +26,8 @@ std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& ma
 // The game's maze as stage 1 to 10 of league 1 to 8 sees it: the one home of
 // its racer count, start heading, respawn point, elbows' ways in and picture.
 mazes::Maze stageMaze(int league, int stage);
+// The side racers come into each elbow by, by elbow number (reading order).
+std::vector<int> elbowWaysIn(const mazes::Maze& m);
 
 // "Ini_03" for room_Ini_03.
 std::string stageName(const std::string& room);

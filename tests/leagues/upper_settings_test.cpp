@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kChegada = "obj_Chegada";
 
 struct Row {
-  int mode, caso;
+  int caso;
   bool mais;
 };
 struct Settings {
@@ -39,24 +39,24 @@ void PrintTo(const Settings& s, std::ostream* os) {
 }
 
 const std::vector<Settings> kSettings{
-    {"Adv_01", 6, 1, 4, 1, 1, 15, {{4, 2, true}}, 1},
+    {"Adv_01", 6, 1, 4, 1, 1, 15, {{2, true}}, 1},
     {"Adv_02", 6, 2, 4, 1, 0, 0, {}, 2},
-    {"Adv_03", 6, 3, 4, 1, 0, 0, {{1, 4, true}, {1, 2, false}}, 4},
-    {"Adv_04", 6, 4, 4, 1, 1, 25, {{3, 2, false}, {3, 4, true}}, 2},
-    {"Adv_05", 6, 5, 4, 8, 1, 35, {{3, 2, false}, {3, 4, true}}, 2},
-    {"Adv_06", 6, 6, 4, 1, 0, 0, {{1, 3, true}}, 4},
-    {"Adv_07", 6, 7, 5, 1, 0, 0, {{1, 4, true}}, 3},
-    {"Adv_08", 6, 8, 5, 1, 0, 0, {{1, 2, true}}, 4},
-    {"Adv_09", 6, 9, 5, 1, 1, 25, {{1, 2, true}}, 4},
-    {"Adv_10", 6, 10, 5, 1, 1, 20, {{1, 3, false}}, 4},
-    {"Ext_01", 7, 1, 5, 1, 0, 0, {{1, 2, false}}, 2},
-    {"Ext_02", 7, 2, 5, 1, 1, 15, {{3, 2, false}}, 4},
-    {"Ext_03", 7, 3, 5, 1, 0, 0, {{2, 4, false}, {2, 4, true}}, 1},
-    {"Ext_04", 7, 4, 5, 1, 1, 25, {{2, 1, true}}, 3},
-    {"Ext_05", 7, 5, 5, 8, 1, 35, {{2, 1, true}}, 3},
-    {"Ext_06", 7, 6, 5, 1, 0, 0, {{2, 4, true}, {2, 4, false}}, 4},
-    {"Ext_07", 7, 7, 5, 1, 0, 0, {{2, 3, false}, {2, 3, false}, {2, 3, false}}, 4},
-    {"Ext_08", 7, 8, 5, 1, 1, 20, {{4, 3, true}, {3, 4, false}}, 1},
+    {"Adv_03", 6, 3, 4, 1, 0, 0, {{4, true}, {2, false}}, 4},
+    {"Adv_04", 6, 4, 4, 1, 1, 25, {{2, false}, {4, true}}, 2},
+    {"Adv_05", 6, 5, 4, 8, 1, 35, {{2, false}, {4, true}}, 2},
+    {"Adv_06", 6, 6, 4, 1, 0, 0, {{3, true}}, 4},
+    {"Adv_07", 6, 7, 5, 1, 0, 0, {{4, true}}, 3},
+    {"Adv_08", 6, 8, 5, 1, 0, 0, {{2, true}}, 4},
+    {"Adv_09", 6, 9, 5, 1, 1, 25, {{2, true}}, 4},
+    {"Adv_10", 6, 10, 5, 1, 1, 20, {{3, false}}, 4},
+    {"Ext_01", 7, 1, 5, 1, 0, 0, {{2, false}}, 2},
+    {"Ext_02", 7, 2, 5, 1, 1, 15, {{2, false}}, 4},
+    {"Ext_03", 7, 3, 5, 1, 0, 0, {{4, false}, {4, true}}, 1},
+    {"Ext_04", 7, 4, 5, 1, 1, 25, {{1, true}}, 3},
+    {"Ext_05", 7, 5, 5, 8, 1, 35, {{1, true}}, 3},
+    {"Ext_06", 7, 6, 5, 1, 0, 0, {{4, true}, {4, false}}, 4},
+    {"Ext_07", 7, 7, 5, 1, 0, 0, {{3, false}, {3, false}, {3, false}}, 4},
+    {"Ext_08", 7, 8, 5, 1, 1, 20, {{3, true}, {4, false}}, 1},
     {"Ext_09", 7, 9, 5, 1, 1, 22, {}, 2},
     {"Ext_10", 7, 10, 5, 8, 1, 40, {}, 2},
 };
@@ -101,13 +101,16 @@ TEST_P(AdvExtSettings, TheRoomHoldsWhatTheStageWrites) {
   expectAll(onEvery(w, "obj_Pista", "y_H"), markerY, "y_H");
   expectAll(onEvery(w, "obj_A", "pos_teleport"), s.teleport, "pos_teleport");
 
-  // Every elbow holds every row; only one of mais and menos is set in each.
+  // Every elbow holds every row, its way in the maze's; only one of mais and
+  // menos is set in each.
+  const std::vector<int> ways = elbowWaysIn(maze);
   ASSERT_EQ(w.rt().count(w.rt().kindId("obj_Cannon")), static_cast<int>(s.elbows.size()));
+  ASSERT_EQ(ways.size(), s.elbows.size());
   for (std::size_t k = 1; k <= s.elbows.size(); ++k) {
     const Row& r = s.elbows[k - 1];
     const std::string row = " row " + std::to_string(k);
     const int index = static_cast<int>(k);
-    expectAll(onEvery(w, "obj_Cannon", "mode", index), r.mode, "mode" + row);
+    expectAll(onEvery(w, "obj_Cannon", "mode", index), ways[k - 1], "mode" + row);
     expectAll(onEvery(w, "obj_Cannon", "caso", index), r.caso, "caso" + row);
     expectAll(onEvery(w, "obj_Cannon", "mais", index), r.mais ? 1 : 0, "mais" + row);
     expectAll(onEvery(w, "obj_Cannon", "menos", index), r.mais ? 0 : 1, "menos" + row);

@@ -166,6 +166,39 @@ TEST(ResultsScreen, ButtonBoxesByLanguage) {
   }
 }
 
+// After a win, Back and Next stand side by side at the panel's foot: drawn
+// as high as each other in both languages, Next inside its press box (in
+// Portuguese the box runs further down than the button need).
+TEST(ResultsScreen, BackAndNextStandAsHighAsEachOther) {
+  for (int idioma : {0, 1}) {
+    Stage s;
+    s.league.speed = {0, 9, 8};
+    RaceGame g(s, {{"idioma", static_cast<double>(idioma)}});
+    g.click(2, 957, 390).click(3, 40, 100).start();
+    g.runToRaceEnd();
+    ASSERT_EQ(g.chegada().record.vitoria, 1) << idioma;
+    auto drawn = [&](const std::string& name) {
+      const auto calls = g.guiSprites(name);
+      const engine::Sprite* sprite = g.rt().sprites().find(name);
+      EXPECT_EQ(calls.size(), 1u) << name;
+      EXPECT_NE(sprite, nullptr) << name;
+      if (calls.empty() || !sprite) return engine::Box{};
+      const engine::DrawCall& d = calls.front();
+      return engine::Box{d.x - sprite->xorigin * d.xscale, d.y - sprite->yorigin * d.yscale,
+                         d.x + (sprite->width - sprite->xorigin) * d.xscale,
+                         d.y + (sprite->height - sprite->yorigin) * d.yscale};
+    };
+    const auto& texts = g.chegada().texts;
+    const engine::Box back = drawn(texts.btnVoltar), next = drawn(texts.btnNext);
+    EXPECT_NEAR(next.bottom - next.top, back.bottom - back.top, 1) << idioma;
+    EXPECT_NEAR(next.top, back.top, 2) << idioma;
+    EXPECT_GE(next.left, texts.advButX1) << idioma;
+    EXPECT_GE(next.top, texts.advButY1) << idioma;
+    EXPECT_LE(next.right, texts.advButX2 + 1) << idioma;
+    EXPECT_LE(next.bottom, texts.advButY2 + 1) << idioma;
+  }
+}
+
 TEST(ResultsScreen, OpenPopUpKeepsPressesFromTheButtons) {
   Stage s;
   s.league.speed = {0, 9, 8};

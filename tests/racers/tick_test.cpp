@@ -36,10 +36,10 @@ TEST(Tick, AtSixtyFramesASecondARacerMovesHalfItsSpeedPerFrameUnlessHeldAtItsLas
                     {racers::kChegada.name, 0, 0, {}}};
   rooms.add(room);
   engine::IniStore ini(std::filesystem::temp_directory_path() / "pardelume-tick-test");
-  mazes::check::NullRenderer renderer;
-  mazes::check::NullAudio audio;
-  mazes::check::NoEvents events;
-  mazes::check::TickClock clock;
+  engine::NullRenderer renderer;
+  engine::NullAudio audio;
+  engine::NoEvents events;
+  engine::TickClock clock;
   engine::RuntimeOptions options;
   options.fixedFrameMicros = engine::kTickMicros / 2;
   engine::Runtime rt(kinds, rooms, sprites, ini, {renderer, audio, events, clock}, options);
