@@ -8,10 +8,11 @@
 namespace common {
 
 // The largest thumbnail a stage's panel on the selection screen shows: a
-// square inside the panel's border ring, clear of its rounded corners. The
-// maze pictures' tool makes each thumbnail at most this size, and the screen
+// square inside the panel's thin inner line with a small margin all round, so
+// that the line frames the picture (frontend/select_fases_layout.h). The maze
+// pictures' tool makes each thumbnail at most this size, and the screen
 // centres it in the panel.
-inline constexpr int kThumbnailMost = 186;
+inline constexpr int kThumbnailMost = 170;
 
 struct ThumbnailSize {
   int width = 0, height = 0;

@@ -12,12 +12,16 @@ inline constexpr std::array<double, 3> kColumnX{120, 540, 960};
 inline constexpr double kPanelY = 360;
 inline constexpr double kPanelSize = 200;
 inline constexpr double kPanelTop = kPanelY - kPanelSize / 2;
-// The panel's border ring (spr_Mapa): 4 pixels wide, its inner edge rounded
-// with this radius at the corners. Inside it lies the panel's inner area.
-inline constexpr double kPanelBorder = 4, kPanelInnerRadius = 10;
-// The largest centred square clear of the ring's rounded corners.
-static_assert(common::kThumbnailMost <=
-              kPanelSize - 2 * (kPanelBorder + kPanelInnerRadius * (1 - 0.7071067811865476)));
+// The panel (spr_Mapa): a border ring 4 pixels wide and, inside it, a thin
+// decorative line whose first pixel inside lies this far in from the panel's
+// edge, its inner edge rounded with this radius at the corners (as measured
+// on the panel's pixels). Inside the line lies the panel's inner area.
+inline constexpr double kPanelLineInset = 11, kPanelLineRadius = 7;
+// Between the thin line and the largest thumbnail, on every side alike.
+inline constexpr double kThumbnailMargin = 4;
+static_assert(common::kThumbnailMost == kPanelSize - 2 * (kPanelLineInset + kThumbnailMargin));
+// The largest thumbnail's corners stay clear of the line's rounded corners.
+static_assert(kThumbnailMargin >= kPanelLineRadius * (1 - 0.7071067811865476));
 
 // The top-left corner of a thumbnail centred in the panel of the column at x,
 // on whole pixels.

@@ -1,7 +1,8 @@
 // Every stage's thumbnail on the selection screen stays inside its panel's
-// border ring, as SDL draws the screen: each frame is drawn twice, with and
-// without the thumbnails, and the two may differ only in the panels' inner
-// areas, so the ring (and everything else) shows as it is drawn without them.
+// thin inner line, with a margin, as SDL draws the screen: each frame is drawn
+// twice, with and without the thumbnails, and the two may differ only in the
+// panels' thumbnail frames, so the ring, the line (and everything else) show
+// as they are drawn without them.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -33,24 +34,46 @@ bool isThumbnail(const engine::DrawCall& call) {
          (call.sprite.starts_with("spr_Thumb_") || call.sprite.find("_Lab_") != std::string::npos);
 }
 
-// Inside the ring: 4 pixels in from the panel's edge, clear of the ring's
-// rounded inner corners (the whole pixel within their radius).
+// Inside the panel's thin inner line: clear of its rounded inner corners
+// (the whole pixel within their radius).
 bool inInnerArea(int x, int y) {
-  const int border = int(layout::kPanelBorder), size = int(layout::kPanelSize);
-  const double r = layout::kPanelInnerRadius;
-  if (x < border || y < border || x >= size - border || y >= size - border) return false;
-  const double dx = std::max({0.0, border + r - x, x + 1 - (size - border - r)});
-  const double dy = std::max({0.0, border + r - y, y + 1 - (size - border - r)});
+  const int inset = int(layout::kPanelLineInset), size = int(layout::kPanelSize);
+  const double r = layout::kPanelLineRadius;
+  if (x < inset || y < inset || x >= size - inset || y >= size - inset) return false;
+  const double dx = std::max({0.0, inset + r - x, x + 1 - (size - inset - r)});
+  const double dy = std::max({0.0, inset + r - y, y + 1 - (size - inset - r)});
   return dx * dx + dy * dy <= r * r;
 }
 
-// The column whose panel's inner area holds the screen pixel, or 0.
-int innerAreaColumn(int x, int y) {
+// Where a thumbnail may show: the inner area less an even margin all round.
+bool inThumbnailFrame(int x, int y) {
+  const int edge = int(layout::kPanelLineInset + layout::kThumbnailMargin);
+  const int size = int(layout::kPanelSize);
+  return x >= edge && y >= edge && x < size - edge && y < size - edge && inInnerArea(x, y);
+}
+
+// The column whose panel's thumbnail frame holds the screen pixel, or 0.
+int frameColumn(int x, int y) {
   for (int c = 1; c <= 3; ++c) {
     const int left = int(layout::kColumnX[c - 1]), top = int(layout::kPanelTop);
-    if (inInnerArea(x - left, y - top)) return c;
+    if (inThumbnailFrame(x - left, y - top)) return c;
   }
   return 0;
+}
+
+// The pixels of the panel's inner area, as drawn with no thumbnail, that
+// differ from its centre's: the thin line (or anything else) showing inside.
+int markedInnerPixels(const std::vector<Uint32>& frame, int column) {
+  const int left = int(layout::kColumnX[column - 1]), top = int(layout::kPanelTop);
+  auto at = [&](int x, int y) {
+    return frame[std::size_t(top + y) * std::size_t(engine::kGuiWidth) + std::size_t(left + x)];
+  };
+  const int size = int(layout::kPanelSize);
+  int marked = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      marked += inInnerArea(x, y) && at(x, y) != at(size / 2, size / 2);
+  return marked;
 }
 
 class Frames {
@@ -104,12 +127,12 @@ TEST_P(ThumbnailPanels, NoPixelOfAThumbnailLiesOutsideItsPanelsInnerArea) {
         for (int x = 0; x < int(engine::kGuiWidth); ++x) {
           const std::size_t i = std::size_t(y) * std::size_t(engine::kGuiWidth) + x;
           if (with[i] == without[i]) continue;
-          const int column = innerAreaColumn(x, y);
+          const int column = frameColumn(x, y);
           if (column != 0) {
             ++inside[column];
             continue;
           }
-          // Outside every inner area: blame the nearest column.
+          // Outside every thumbnail frame: blame the nearest column.
           int nearest = 1;
           for (int c = 2; c <= 3; ++c)
             if (std::abs(x - layout::kColumnX[c - 1] - 100) <
@@ -121,10 +144,13 @@ TEST_P(ThumbnailPanels, NoPixelOfAThumbnailLiesOutsideItsPanelsInnerArea) {
         const int l = frontend::leagueAt(frontend::pageOf(firstLeague), column);
         if (l == 0) continue;
         const std::string room = frontend::stageRoom(l, stage);
-        EXPECT_EQ(outside[column], 0) << room << ": pixels of its thumbnail outside the panel";
-        // Where it is unlocked, the thumbnail shows.
+        EXPECT_EQ(outside[column], 0)
+            << room << ": pixels of its thumbnail outside the panel's thin line and margin";
+        // Where it is unlocked, the thumbnail shows, framed by the plain
+        // inner area of the panel.
         if (screen.unlocked(l, stage)) {
           EXPECT_GT(inside[column], 1000) << room;
+          EXPECT_EQ(markedInnerPixels(without, column), 0) << room;
         }
       }
     }

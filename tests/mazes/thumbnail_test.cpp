@@ -77,9 +77,9 @@ TEST(StageThumbnail, ThinLinesSurviveTheShrinkAndLargePicturesFitThePanel) {
   EXPECT_EQ(small.bytes[4], 204);  // 255 less a fifth
   EXPECT_EQ(small.bytes[7], 255);
 
-  EXPECT_EQ(common::thumbnailSize(840, 640, 0.235), (common::ThumbnailSize{186, 142}));
-  EXPECT_EQ(common::thumbnailSize(2645, 1912, 0.075), (common::ThumbnailSize{186, 134}));
-  EXPECT_EQ(common::thumbnailSize(601, 715, 0.294), (common::ThumbnailSize{156, 186}));
+  EXPECT_EQ(common::thumbnailSize(840, 640, 0.235), (common::ThumbnailSize{170, 130}));
+  EXPECT_EQ(common::thumbnailSize(2645, 1912, 0.075), (common::ThumbnailSize{170, 123}));
+  EXPECT_EQ(common::thumbnailSize(601, 715, 0.294), (common::ThumbnailSize{143, 170}));
   EXPECT_EQ(common::thumbnailSize(1000, 500, 0.1), (common::ThumbnailSize{100, 50}));
 }
 
