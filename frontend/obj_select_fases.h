@@ -35,7 +35,8 @@ class ObjSelectFases : public HelpHost {
   int rank = 0;
   int idioma = 1;
   int som = 1;
-  int gamb = 1;
+  int gamb = 1;  // what a won race left for this screen to do, one of:
+  static constexpr int kCommandNone = 1, kCommandNextStage = 2, kCommandCredits = 3;
   std::string phases;
   // Shown when a stage cannot be entered, until the next press; empty
   // otherwise.

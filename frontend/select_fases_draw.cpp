@@ -25,6 +25,9 @@ void ObjSelectFases::draw() {
   const int p = page();
   drawColumnFrames(p);
   drawColumnContents(p);
+  // A won race goes on through here to its next stage this very frame: the
+  // race began loading its maze picture, and this frame must not let it go.
+  if (gamb == kCommandNextStage) d.prepare(mazeThumbnail(choice, counter(choice)));
   d.spriteExt("spr_Cursor", 0, kCursorX[columnOf(choice) - 1], 530, 0.25, 0.25, 0, kUntinted, 1);
   drawBackButton(d);
   drawNotice();

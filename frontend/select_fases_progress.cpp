@@ -11,8 +11,6 @@ namespace frontend {
 
 namespace {
 
-constexpr int kCommandNone = 1, kCommandNextStage = 2, kCommandCredits = 3;
-
 void writeCounters(engine::IniStore::Session& ini, const ObjSelectFases& screen) {
   for (const League& l : kLeagues) ini.write(l.counter, screen.counter(l.number));
 }

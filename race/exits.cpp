@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/stage_picture.h"
 #include "engine/ini_store.h"
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
@@ -97,6 +98,18 @@ void ObjChegada::takeExit(Exit exit) {
 
 // The stage number that the room's league object holds; the controller's own
 // copy stands in for a room without one.
+// A won bet lets Enter go on to the next stage: from then on its maze picture
+// loads, so that it shows from the stage's first frame.
+bool ObjChegada::mayGoOn() const {
+  return record.vitoria == 1 && (record.fim == 1 || rules.vencedor == 1);
+}
+
+void ObjChegada::prepareNextStage() {
+  if (!mayGoOn()) return;
+  if (const auto next = stageAfterWin(settings.choice, stagePlayed()))
+    rt().draw().prepare(common::stagePicture(*next));
+}
+
 int ObjChegada::stagePlayed() const {
   const League* l = league(settings.choice);
   if (l && engine::KindFields(rt(), l->object).present())

@@ -41,6 +41,7 @@ void ObjChegada::drawGui() {
   if (bet.started == 0) rt().draw().sprite("spr_Btn_Start", 0, 11, 71);
   drawRacerSlots();
   if (record.fim == 1) drawResults();
+  prepareNextStage();
   drawDecideEditor();
   if (bet.manChoice != 0) drawChosenPanel();
   drawTitleAndGoal();

@@ -89,7 +89,7 @@ void ObjChegada::keyPressSpace() {
 }
 
 void ObjChegada::keyPressEnter() {
-  if (record.vitoria == 1 && (record.fim == 1 || rules.vencedor == 1)) takeExit(Exit::Enter);
+  if (mayGoOn()) takeExit(Exit::Enter);
 }
 
 void ObjChegada::gameClose() {

@@ -70,6 +70,8 @@ class ObjChegada : public engine::Instance {
   // never settle the score twice.
   void takeExit(Exit exit);
   int stagePlayed() const;
+  bool mayGoOn() const;
+  void prepareNextStage();
   bool exited_ = false;
   bool judged_ = false;
 

@@ -60,16 +60,21 @@ Progress mergedProgress(Progress onFile, Progress before, Progress after) {
   return {std::max(onFile.currentFase, after.currentFase), static_cast<int>(rank)};
 }
 
+std::optional<common::StageId> stageAfterWin(int choice, int stagePlayed) {
+  if (stagePlayed < kLastStage) return common::StageId{choice, stagePlayed + 1};
+  if (league(choice) && choice < kLeagues) return common::StageId{choice + 1, 1};
+  return std::nullopt;
+}
+
 IniWrites continuationWrites(int choice, int stagePlayed, int currentFase) {
   IniWrites w{{"msgs", 0}, {"contador", 1}, {"quant", 1}, {"numb", 1}};
-  const League* l = league(choice);
-  if (stagePlayed < kLastStage) {
-    if (l) w.emplace_back(std::string(l->counter), stagePlayed + 1);
+  const std::optional<common::StageId> next = stageAfterWin(choice, stagePlayed);
+  if (next && next->league == choice) {
+    if (league(choice)) w.emplace_back(std::string(league(choice)->counter), next->stage);
     w.emplace_back("gamb", 2);
-  } else if (l && choice < kLeagues) {
-    const League* next = league(choice + 1);
-    w.emplace_back("choice", choice + 1);
-    if (next) w.emplace_back(std::string(next->counter), 1);
+  } else if (next) {
+    w.emplace_back("choice", next->league);
+    w.emplace_back(std::string(league(next->league)->counter), 1);
     w.emplace_back("gamb", 2);
   } else {
     w.emplace_back("choice", kLeagues);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/leagues.h"
+#include "common/stage_rooms.h"
 
 namespace race {
 
@@ -75,6 +77,11 @@ Progress frontierAdvance(Progress p, int choice, int fase);
 Progress mergedProgress(Progress onFile, Progress before, Progress after);
 
 using IniWrites = std::vector<std::pair<std::string, double>>;
+
+// The stage that Next and Enter go on to after a won race: the next of the
+// league, or the next league's first; nothing after the last league (the
+// credits follow).
+std::optional<common::StageId> stageAfterWin(int choice, int stagePlayed);
 
 // What Next and Enter write for the selection screen: the next stage and the
 // command to enter it (or the credits after the last league), in file order.

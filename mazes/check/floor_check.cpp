@@ -1,5 +1,7 @@
 #include "mazes/check/floor_check.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "mazes/format/routes.h"

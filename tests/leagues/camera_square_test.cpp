@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "frontend/leagues.h"
+#include "racers/markers.h"
+#include "racers/stage_kinds.h"
 #include "tests/leagues/league_world.h"
 #include "tests/leagues/stage_facts.h"
 
@@ -27,8 +29,9 @@ class CameraSquare : public ::testing::TestWithParam<StageOf> {};
 TEST_P(CameraSquare, StartsOnTheStartCell) {
   LeagueWorld w(GetParam(), {{"msgs", 1}});
   ASSERT_TRUE(w.frames(3));
-  const engine::Instance* square = w.rt().first("obj_GOD");
-  const engine::Instance* start = w.rt().first("obj_Mina");  // at the start cell's centre
+  const engine::Instance* square = w.rt().first(racers::kGOD.name);
+  // The marker stands at the start cell's centre.
+  const engine::Instance* start = w.rt().first(racers::ObjMina::kKind);
   ASSERT_TRUE(square && start);
   constexpr double kHalfCell = 24;
   EXPECT_LE(std::abs(square->x - start->x), kHalfCell)

@@ -12,6 +12,8 @@
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze_graph.h"
 #include "race/stage_title.h"
+#include "racers/markers.h"
+#include "racers/stage_kinds.h"
 
 namespace leagues::testing {
 namespace {
@@ -47,15 +49,15 @@ struct DeviceKind {
   const char* name;
 };
 constexpr DeviceKind kDevices[] = {
-    {"obj_Mix", "a box"},
-    {"obj_Blitz", "a police officer"},
-    {"obj_Pista", "a road crossing"},
-    {"obj_Cannon", "an elbow"},
-    {"obj_A", "a teleport entrance"},
-    {"obj_B", "the teleport exit"},
-    {"obj_Painting", "a painting"},
-    {"obj_BridgeDeck", "a bridge"},
-    {"obj_Morte", "a death square"},
+    {racers::kMix.name, "a box"},
+    {racers::kBlitz.name, "a police officer"},
+    {racers::kPista.name, "a road crossing"},
+    {racers::kCannon.name, "an elbow"},
+    {racers::kA.name, "a teleport entrance"},
+    {racers::kB.name, "the teleport exit"},
+    {racers::ObjPainting::kKind, "a painting"},
+    {racers::ObjBridgeDeck::kKind, "a bridge"},
+    {racers::kMorte.name, "a death square"},
 };
 constexpr const char* kRespawnMarker = "spr_Reborn";
 
@@ -159,8 +161,8 @@ std::vector<SeenThing> thingsToSee(const engine::Runtime& rt, const mazes::Maze&
                                          i->xscale, i->yscale, i->angle);
       if (!b.empty()) out.push_back({device.name, onScreen(b, view)});
     }
-  if (!rt.ofKind(rt.kindId("obj_Pista")).empty()) {
-    const engine::KindFields pista(rt, "obj_Pista");
+  if (!rt.ofKind(rt.kindId(racers::kPista.name)).empty()) {
+    const engine::KindFields pista(rt, racers::kPista);
     const engine::Box b = pixels.drawn(kRespawnMarker, 0, pista.get("x_H"), pista.get("y_H"));
     if (!b.empty()) out.push_back({"the respawn marker", onScreen(b, view)});
   }

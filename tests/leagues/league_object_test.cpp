@@ -7,6 +7,7 @@
 #include "common/colours.h"
 #include "leagues/initial_table.h"
 #include "leagues/league_tables.h"
+#include "racers/stage_kinds.h"
 #include "tests/leagues/league_world.h"
 #include "tests/leagues/stage_facts.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 using engine::Key;
 using engine::Layer;
-
-constexpr const char* kChegada = "obj_Chegada";
 
 TEST(LeagueObject, WithTheFlagSetNoPopUpOpensAndTheControllerAnswersAtOnce) {
   const Point slot = redSlot(2);
@@ -27,7 +26,7 @@ TEST(LeagueObject, WithTheFlagSetNoPopUpOpensAndTheControllerAnswersAtOnce) {
   EXPECT_EQ(w.ini().text, "");
   w.frames(1);
   EXPECT_TRUE(w.spriteDraws("spr_Post", Layer::Gui).empty());
-  EXPECT_EQ(w.get(kChegada, "manChoice"), 1) << "the first press already bets";
+  EXPECT_EQ(w.get(racers::kChegada.name, "manChoice"), 1) << "the first press already bets";
 }
 
 struct PagerCase {
@@ -51,7 +50,7 @@ TEST_P(LeaguePager, TurnsPagesSavesTheFlagAtTheLastPageAndClosesAfterIt) {
       EXPECT_EQ(s.post, 1) << "turn " << turn;
       EXPECT_EQ(s.message, turn + 1);
       EXPECT_EQ(w.file("msgs"), turn == pages - 1 ? 1 : 0) << "turn " << turn;
-      EXPECT_EQ(w.get(kChegada, "msgs"), turn == pages - 1 ? 1 : 0);
+      EXPECT_EQ(w.get(racers::kChegada.name, "msgs"), turn == pages - 1 ? 1 : 0);
     } else {
       EXPECT_EQ(s.post, 0) << "closes at turn " << pages;
       EXPECT_EQ(w.file("msgs"), 1);
@@ -133,10 +132,10 @@ TEST(LeagueObject, TheClosingPressNeitherBetsNorLetsSpaceRestart) {
        app::ScriptEvent::release(3), app::ScriptEvent::press(4, slot.x, slot.y)});
   w.frames(2);
   EXPECT_EQ(w.ini().popUpState().post, 0);
-  EXPECT_EQ(w.get(kChegada, "manChoice"), 0);
+  EXPECT_EQ(w.get(racers::kChegada.name, "manChoice"), 0);
   w.frames(2);
   EXPECT_EQ(w.roomBuilds(), 1) << "no restart";
-  EXPECT_EQ(w.get(kChegada, "manChoice"), 1);
+  EXPECT_EQ(w.get(racers::kChegada.name, "manChoice"), 1);
 }
 
 TEST(LeagueObject, ARestartAfterTheLastPageShowsNoPopUp) {
@@ -161,12 +160,12 @@ TEST(LeagueObject, EveryStageWritesItsRulesAndOnlySpeedAndLuck) {
   const int dirs[] = {3, 3, 4, 1, 3, 3, 3, 1, 2, 4};
   for (int stage = 1; stage <= 10; ++stage) {
     LeagueWorld w(stage, {{"choice", 5}, {"msgs", 1}});
-    EXPECT_EQ(w.get(kChegada, "choice"), 1) << "stage " << stage;
-    EXPECT_EQ(w.get(kChegada, "complex"), 1);
-    EXPECT_EQ(w.get(kChegada, "vencedor"), 1);
-    EXPECT_EQ(w.get(kChegada, "dir"), dirs[stage - 1]) << "stage " << stage;
-    EXPECT_EQ(w.get(kChegada, "decide"), 0);
-    EXPECT_EQ(w.get(kChegada, "cont"), racersOf(stage));
+    EXPECT_EQ(w.get(racers::kChegada.name, "choice"), 1) << "stage " << stage;
+    EXPECT_EQ(w.get(racers::kChegada.name, "complex"), 1);
+    EXPECT_EQ(w.get(racers::kChegada.name, "vencedor"), 1);
+    EXPECT_EQ(w.get(racers::kChegada.name, "dir"), dirs[stage - 1]) << "stage " << stage;
+    EXPECT_EQ(w.get(racers::kChegada.name, "decide"), 0);
+    EXPECT_EQ(w.get(racers::kChegada.name, "cont"), racersOf(stage));
     w.frames(1);
     for (const engine::DrawCall& c : w.game().lastDraws()) {
       if (c.type != engine::DrawCall::Type::Text) continue;
@@ -188,10 +187,10 @@ TEST(LeagueObject, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
   for (int fase : {0, 11}) {
     LeagueWorld w(fase);
     w.frames(1);
-    EXPECT_EQ(w.get(kChegada, "choice"), 1);
-    EXPECT_EQ(w.get(kChegada, "dir"), stageMaze(kInitialLeague, 1).startHeading)
+    EXPECT_EQ(w.get(racers::kChegada.name, "choice"), 1);
+    EXPECT_EQ(w.get(racers::kChegada.name, "dir"), stageMaze(kInitialLeague, 1).startHeading)
         << "the maze's start heading stands";
-    EXPECT_EQ(w.get(kChegada, "vencedor"), 0);
+    EXPECT_EQ(w.get(racers::kChegada.name, "vencedor"), 0);
     EXPECT_EQ(w.ini().popUpState().post, 0);
     EXPECT_EQ(w.ini().popUpState().limite, 0);
     EXPECT_EQ(w.get("obj_BolaVermelha", "manSpeed"), 0);
@@ -217,7 +216,7 @@ TEST(LeagueObject, DrawsTheMazePictureInEveryFrameAtTheRoomsLowerLeftCorner) {
       EXPECT_EQ(draws[0].y, w.rt().roomHeight());
       EXPECT_EQ(draws[0].frame, 0);
     }
-    EXPECT_EQ(w.get(kChegada, "start"), 1) << "stage " << stage << " was raced";
+    EXPECT_EQ(w.get(racers::kChegada.name, "start"), 1) << "stage " << stage << " was raced";
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include "frontend/leagues.h"
 #include "mazes/format/maze_loader.h"
+#include "racers/markers.h"
+#include "racers/stage_kinds.h"
 #include "tests/leagues/league_world.h"
 #include "tests/leagues/stage_facts.h"
 
@@ -52,9 +54,9 @@ class StageOfficers : public ::testing::TestWithParam<std::string> {};
 TEST_P(StageOfficers, EveryOfficerIsDrawnOverTheMazeInTheFirstFrame) {
   LeagueWorld w(stageOf(GetParam()));
   w.frames(1);
-  const std::vector<engine::Instance*> officers = all(w.rt(), "obj_Blitz");
+  const std::vector<engine::Instance*> officers = all(w.rt(), racers::kBlitz.name);
   ASSERT_FALSE(officers.empty());
-  EXPECT_EQ(shown(w, "obj_Blitz"), static_cast<int>(officers.size()));
+  EXPECT_EQ(shown(w, racers::kBlitz.name), static_cast<int>(officers.size()));
   std::set<std::pair<double, double>> drawnAt;
   bool pictureFirst = false, officerSeen = false;
   for (const engine::DrawCall& c : w.game().lastDraws()) {
@@ -81,33 +83,33 @@ TEST(StageDebugView, InsertShowsTheMarkersThenHidesThemWithTheOfficers) {
       StageOf{2, 7}, {{"msgs", 1}},
       {ScriptEvent::keyPress(2, engine::Key::Insert), ScriptEvent::keyPress(3, engine::Key::Insert),
        ScriptEvent::keyPress(4, engine::Key::Insert)});
-  const int officers = static_cast<int>(all(w.rt(), "obj_Blitz").size());
+  const int officers = static_cast<int>(all(w.rt(), racers::kBlitz.name).size());
   ASSERT_GT(officers, 0);
   w.frames(1);
-  EXPECT_EQ(shown(w, "obj_Mina"), 0);
-  EXPECT_EQ(shown(w, "obj_Blitz"), officers);
+  EXPECT_EQ(shown(w, racers::ObjMina::kKind), 0);
+  EXPECT_EQ(shown(w, racers::kBlitz.name), officers);
   w.frames(1);
-  EXPECT_EQ(shown(w, "obj_Mina"), 1) << "the first Insert shows the markers";
-  EXPECT_GT(shown(w, "obj_Sprint"), 0);
-  EXPECT_EQ(shown(w, "obj_Blitz"), officers) << "and leaves the officers in view";
+  EXPECT_EQ(shown(w, racers::ObjMina::kKind), 1) << "the first Insert shows the markers";
+  EXPECT_GT(shown(w, racers::ObjSprint::kKind), 0);
+  EXPECT_EQ(shown(w, racers::kBlitz.name), officers) << "and leaves the officers in view";
   w.frames(1);
-  EXPECT_EQ(shown(w, "obj_Mina"), 0);
-  EXPECT_EQ(shown(w, "obj_Sprint"), 0);
-  EXPECT_EQ(shown(w, "obj_Blitz"), 0) << "the second hides the officers with the markers";
+  EXPECT_EQ(shown(w, racers::ObjMina::kKind), 0);
+  EXPECT_EQ(shown(w, racers::ObjSprint::kKind), 0);
+  EXPECT_EQ(shown(w, racers::kBlitz.name), 0) << "the second hides the officers with the markers";
   EXPECT_TRUE(w.spriteDraws("spr_Blitz", engine::Layer::Room).empty());
   w.frames(1);
-  EXPECT_EQ(shown(w, "obj_Blitz"), officers);
-  EXPECT_EQ(shown(w, "obj_Mina"), 1);
+  EXPECT_EQ(shown(w, racers::kBlitz.name), officers);
+  EXPECT_EQ(shown(w, racers::ObjMina::kKind), 1);
 }
 
 // Professional 10 is the stage whose pages say that every still square
 // leads to the one that vibrates.
 TEST(StageTeleports, TheExitShakesFromItsSecondPictureWhileTheEntrancesStandStill) {
   LeagueWorld w(StageOf{5, 10}, {{"msgs", 1}});
-  const std::size_t entrances = all(w.rt(), "obj_A").size();
+  const std::size_t entrances = all(w.rt(), racers::kA.name).size();
   ASSERT_GT(entrances, 0u);
-  ASSERT_EQ(all(w.rt(), "obj_B").size(), 1u);
-  const engine::Instance& exit = *all(w.rt(), "obj_B").front();
+  ASSERT_EQ(all(w.rt(), racers::kB.name).size(), 1u);
+  const engine::Instance& exit = *all(w.rt(), racers::kB.name).front();
   std::set<int> exitPictures;
   for (int frame = 1; frame <= 30; ++frame) {
     w.frames(1);

@@ -10,6 +10,7 @@
 #include "engine/named_fields.h"
 #include "frontend/leagues.h"
 #include "race/progress.h"
+#include "racers/stage_kinds.h"
 #include "tests/leagues/league_world.h"
 
 namespace leagues::testing {
@@ -55,9 +56,9 @@ TEST_P(OwnStage, SurvivesARestartAfterASecondCopyEnteredAnotherStage) {
   ASSERT_EQ(w.roomBuilds(), 2) << "restarted once";
 
   EXPECT_EQ(w.league().fase, c.played.stage);
-  EXPECT_EQ(w.get("obj_Chegada", "choice"), c.played.league);
-  EXPECT_EQ(w.get("obj_Chegada", "fase"), c.played.stage);
-  for (engine::Instance* box : all(w.rt(), "obj_Mix")) {
+  EXPECT_EQ(w.get(racers::kChegada.name, "choice"), c.played.league);
+  EXPECT_EQ(w.get(racers::kChegada.name, "fase"), c.played.stage);
+  for (engine::Instance* box : all(w.rt(), racers::kMix.name)) {
     EXPECT_EQ(field(box, "choice"), c.played.league);
     EXPECT_EQ(field(box, "fase"), c.played.stage);
   }

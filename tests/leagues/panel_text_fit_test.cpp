@@ -14,6 +14,7 @@
 #include "common/palette.h"
 #include "frontend/leagues.h"
 #include "leagues/league_tables.h"
+#include "racers/stage_kinds.h"
 #include "tests/leagues/league_world.h"
 #include "tests/leagues/stage_facts.h"
 
@@ -177,7 +178,7 @@ TEST(BoxPanel, LinesStandInsideThePanelsInnerFrame) {
     // Where the first box stands on the screen, then a press on it.
     LeagueWorld first(kBoxes, {{"msgs", 1}});
     ASSERT_TRUE(first.frames(1));
-    const engine::Instance* box = first.rt().first("obj_Mix");
+    const engine::Instance* box = first.rt().first(racers::kMix.name);
     ASSERT_NE(box, nullptr);
     const double x = box->x - first.rt().view().x, y = box->y - first.rt().view().y;
     LeagueWorld w(kBoxes, {{"msgs", 1}, {"idioma", idioma}},

@@ -7,6 +7,7 @@
 #include "common/colours.h"
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
+#include "racers/stage_kinds.h"
 #include "tests/leagues/stage_facts.h"
 #include "tests/support/fresh_folder.h"
 
@@ -49,11 +50,11 @@ class FixtureLeague : public engine::Instance {
   explicit FixtureLeague(Tables t) : t_(std::move(t)) {}
 
   void create() override {
-    const engine::KindFields chegada(rt(), "obj_Chegada");
+    const engine::KindFields chegada(rt(), racers::kChegada);
     chegada.set("choice", t_.league);
     for (int k = 1; k <= t_.racers; ++k)
       engine::KindFields(rt(), common::colour(k).object).set("manSpeed", 4);
-    const engine::KindFields pista(rt(), "obj_Pista"), cannon(rt(), "obj_Cannon");
+    const engine::KindFields pista(rt(), racers::kPista), cannon(rt(), racers::kCannon);
     if (t_.respawn.heading) {
       pista.set("x_reborn", t_.respawn.x);
       pista.set("y_reborn", t_.respawn.y);
@@ -71,7 +72,7 @@ class FixtureLeague : public engine::Instance {
       if (row.mais) cannon.setAt("mais", i, 1);
       if (row.menos) cannon.setAt("menos", i, 1);
     }
-    if (t_.teleport) engine::KindFields(rt(), "obj_A").set("pos_teleport", t_.teleport);
+    if (t_.teleport) engine::KindFields(rt(), racers::kA).set("pos_teleport", t_.teleport);
     chegada.set("complex", t_.complex);
     chegada.set("dir", t_.dir);
     chegada.set("vencedor", 1);

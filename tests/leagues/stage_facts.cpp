@@ -15,6 +15,8 @@
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/format/walls.h"
+#include "racers/markers.h"
+#include "racers/stage_kinds.h"
 #include "tests/leagues/first_view.h"
 #include "tests/support/fresh_folder.h"
 
@@ -105,7 +107,7 @@ RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
                                             [](const auto& s) { return isRacer(s.kind); }));
   r.startHeading = m.startHeading;
   for (const engine::InstanceSpec& s : built.instances)
-    if (s.kind == "obj_Pista" && !r.respawn)
+    if (s.kind == racers::kPista.name && !r.respawn)
       r.respawn = RespawnPoint{setting(s, "x_reborn"), setting(s, "y_reborn"),
                                static_cast<int>(setting(s, "pos_reborn"))};
   r.elbowWaysIn = elbowWaysIn(m);
@@ -115,11 +117,11 @@ RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
       if (cell && cell->type == mazes::CellType::TeleportOut)
         r.teleportExitSide = onlyOpenSide(*cell);
     }
-  r.teleportEntrances = count(built, "obj_A");
-  r.boxes = count(built, "obj_Mix");
-  r.paintings = count(built, "obj_Painting");
-  r.officers = count(built, "obj_Blitz");
-  r.crossings = count(built, "obj_Pista");
+  r.teleportEntrances = count(built, racers::kA.name);
+  r.boxes = count(built, racers::kMix.name);
+  r.paintings = count(built, racers::ObjPainting::kKind);
+  r.officers = count(built, racers::kBlitz.name);
+  r.crossings = count(built, racers::kPista.name);
   return r;
 }
 
@@ -153,14 +155,14 @@ engine::RoomData withListeners(engine::RoomData room, const std::string& league)
   // The compiler gives every crossing the maze's respawn point; the league's
   // own writes are what this reads.
   for (engine::InstanceSpec& s : room.instances)
-    if (s.kind == "obj_Pista")
+    if (s.kind == racers::kPista.name)
       for (const char* key : {"x_reborn", "y_reborn", "pos_reborn", "x_H", "y_H"})
         s.settings.erase(key);
   auto last = std::find_if(room.instances.rbegin(), room.instances.rend(),
                            [&](const auto& s) { return s.kind == league; });
   auto at = last == room.instances.rend() ? room.instances.end() : std::prev(last.base());
   std::vector<engine::InstanceSpec> devices;
-  for (const char* kind : {"obj_Pista", "obj_Cannon", "obj_A"})
+  for (const char* kind : {racers::kPista.name, racers::kCannon.name, racers::kA.name})
     if (count(room, kind) == 0) devices.push_back({kind, 0, 0, {}});
   room.instances.insert(at, devices.begin(), devices.end());
   return room;
@@ -175,8 +177,8 @@ LeagueSide leagueSide(const StageSource& source, const mazes::Maze& m,
     const engine::Runtime& rt = game->runtime();
     for (const common::Colour& c : common::kColours)
       if (engine::KindFields(rt, c.object).get("manSpeed") != 0) ++l.racers;
-    const engine::KindFields chegada(rt, "obj_Chegada"), pista(rt, "obj_Pista"),
-        cannon(rt, "obj_Cannon");
+    const engine::KindFields chegada(rt, racers::kChegada), pista(rt, racers::kPista),
+        cannon(rt, racers::kCannon);
     l.complex = static_cast<int>(chegada.get("complex"));
     l.dir = static_cast<int>(chegada.get("dir"));
     l.respawn = {pista.get("x_reborn"), pista.get("y_reborn"),
@@ -192,7 +194,7 @@ LeagueSide leagueSide(const StageSource& source, const mazes::Maze& m,
         l.elbowRows[k - 1] = row;
       }
     }
-    l.teleportHeading = static_cast<int>(engine::KindFields(rt, "obj_A").get("pos_teleport"));
+    l.teleportHeading = static_cast<int>(engine::KindFields(rt, racers::kA).get("pos_teleport"));
   }
   std::filesystem::remove_all(data);
   l.boxRows = boxRowsOf(source.room);

@@ -17,6 +17,7 @@
 #include "mazes/format/maze.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/register.h"
+#include "racers/markers.h"
 #include "racers/stage_kinds.h"
 #include "tests/support/temp_folder.h"
 
@@ -107,7 +108,8 @@ const Breakage kBreakages[] = {
      "cell 1,0: rule 3, no decision on a cell reset"},
     {"a re-arm marker on the corner",
      [](engine::RoomData& room) {
-       room.instances.push_back(logic("obj_Sprint", geo::fromSide(kGrid, {2, 0}, 4, {0, 48}, 20)));
+       room.instances.push_back(
+           logic(racers::ObjSprint::kKind, geo::fromSide(kGrid, {2, 0}, 4, {0, 48}, 20)));
      },
      "cell 2,0: rule 4, re-arm only past the decision"},
     {"two preferred exits at once before the T",

@@ -10,6 +10,8 @@
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze.h"
 #include "mazes/format/walls.h"
+#include "racers/markers.h"
+#include "racers/obj_shadow.h"
 #include "racers/stage_kinds.h"
 
 namespace {
@@ -245,13 +247,14 @@ TEST(MazeCompiler, WidensEveryRoomByTheDisplayOnItsRight) {
 int phase(const std::string& kind) {
   if (kind.starts_with("obj_Bola")) return 0;
   if (kind == racers::kChegada.name) return 1;
-  if (kind == "obj_Wall") return 2;
-  if (kind.starts_with("obj_Corner") || kind.starts_with("obj_Fork") || kind == "obj_CellReset" ||
-      kind == "obj_ForcedTurn" || kind == "obj_Shadow" || kind == "obj_Painting" ||
-      kind == "obj_BridgeDeck")
+  if (kind == racers::ObjWall::kKind) return 2;
+  if (kind.starts_with("obj_Corner") || kind.starts_with("obj_Fork") ||
+      kind == racers::ObjCellReset::kKind || kind == racers::ObjForcedTurn::kKind ||
+      kind == racers::ObjShadow::kKind || kind == racers::ObjPainting::kKind ||
+      kind == racers::ObjBridgeDeck::kKind)
     return 3;
   if (kind.starts_with("obj_Caso") || kind.starts_with("obj_Lulu") || kind.starts_with("obj_Sub") ||
-      kind == "obj_Sprint" || kind == "obj_Mina")
+      kind == racers::ObjSprint::kKind || kind == racers::ObjMina::kKind)
     return 4;
   if (kind == racers::kGOD.name || kind == racers::kJoy.name) return 6;
   if (kind == kInitial) return 7;
@@ -273,10 +276,10 @@ TEST(MazeCompiler, CreatesInStageOrder) {
     EXPECT_LE(phase(room.instances[i - 1].kind), phase(room.instances[i].kind))
         << room.instances[i - 1].kind << " before " << room.instances[i].kind;
   }
-  for (const char* k :
-       {racers::kChegada.name, "obj_Mina", "obj_Sprint", racers::kBlitz.name, racers::kGOD.name,
-        racers::kJoy.name, "obj_Fork_NoUp", "obj_Fork_NoLeft", "obj_Fork_NoRight",
-        "obj_Corner_DownLeft", "obj_Corner_UpLeft", "obj_Corner_UpRight"})
+  for (const char* k : {racers::kChegada.name, racers::ObjMina::kKind, racers::ObjSprint::kKind,
+                        racers::kBlitz.name, racers::kGOD.name, racers::kJoy.name, "obj_Fork_NoUp",
+                        "obj_Fork_NoLeft", "obj_Fork_NoRight", "obj_Corner_DownLeft",
+                        "obj_Corner_UpLeft", "obj_Corner_UpRight"})
     EXPECT_TRUE(kinds.count(k)) << k;
 }
 

@@ -224,7 +224,7 @@ TEST(RacerSlots, RacerUnderABridgeKeepsItsDepthAndTheBridgeStoresTheNewOne) {
   Stage s;
   s.racers = 8;
   engine::RoomData room = stageRoom(s);
-  room.instances.insert(room.instances.begin() + 9, {"obj_Shadow", 1500, 900, {}});
+  room.instances.insert(room.instances.begin() + 9, {racers::ObjShadow::kKind, 1500, 900, {}});
   s.room = room;
   RaceGame g(s);
   g.click(3, 1119, 555).click(5, 1119, 335).start().runTo(2);  // BLUE, then RED

@@ -6,6 +6,7 @@
 #include "race/obj_god.h"
 #include "race/obj_joy.h"
 #include "race_harness.h"
+#include "racers/markers.h"
 #include "racers/stage_kinds.h"
 
 namespace race::testing {
@@ -13,7 +14,8 @@ namespace {
 
 int visibleMarkers(RaceGame& g) {
   int n = 0;
-  for (const char* kind : {"obj_Mina", "obj_Sprint", "obj_Pos_2"})
+  for (const char* kind :
+       {racers::ObjMina::kKind, racers::ObjSprint::kKind, racers::ObjPos2::kKind})
     for (engine::Instance* i : g.rt().ofKind(g.rt().kindId(kind))) n += i->visible;
   return n;
 }

@@ -9,6 +9,7 @@
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
 #include "race/progress.h"
+#include "racers/markers.h"
 #include "racers/obj_bola.h"
 #include "racers/stage_kinds.h"
 #include "tests/support/fresh_folder.h"
@@ -110,8 +111,8 @@ void registerFixtures(engine::KindRegistry& kinds, const Stage& stage) {
   kinds.onCollision<FixtureDeath>("fix_Death", "obj_Bola", &FixtureDeath::touch);
 
   // Kinds other subsystems may not have brought yet, as bare markers.
-  for (const char* marker :
-       {"obj_Mina", "obj_Sprint", "obj_Pos_2", racers::kA.name, racers::kB.name})
+  for (const char* marker : {racers::ObjMina::kKind, racers::ObjSprint::kKind,
+                             racers::ObjPos2::kKind, racers::kA.name, racers::kB.name})
     ensureKind(kinds, marker);
   ensureKind(kinds, racers::kMix.name);
   engine::KindOptions bo;
@@ -133,7 +134,8 @@ engine::RoomData stageRoom(const Stage& stage) {
   if (stage.deathOf != 0) room.instances.push_back({"fix_Death", stage.deathX, kLaneY, {}});
   if (stage.withBox) room.instances.push_back({"fix_Box", 300, 700, {}});
   if (stage.withMarkers) {
-    for (const char* marker : {"obj_Mina", "obj_Sprint", "obj_Pos_2", "obj_Pos_2"})
+    for (const char* marker : {racers::ObjMina::kKind, racers::ObjSprint::kKind,
+                               racers::ObjPos2::kKind, racers::ObjPos2::kKind})
       room.instances.push_back({marker, 800, 800, {{"visible", "0"}}});
   }
   room.instances.push_back({racers::kGOD.name, 640, 360, {}});

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/room.h"
+#include "engine/runtime.h"
 #include "mazes/register.h"
 #include "race_harness.h"
 
@@ -18,11 +22,11 @@ engine::RoomData loopRoom() {
   return room;
 }
 
-Stage loopStage() {
+Stage loopStage(int fase = 4) {
   Stage s;
   s.racers = 2;
   s.league.choice = 2;
-  s.league.fase = 4;
+  s.league.fase = fase;
   s.league.dir = 4;
   s.league.speed = {0, 6, 5};
   s.room = loopRoom();
@@ -68,6 +72,50 @@ TEST(WholeRace, LostRaceRestartsAtACost) {
   EXPECT_EQ(g.chegada().bet.started, 0) << "the race starts over with no bet";
   EXPECT_EQ(g.chegada().bet.manChoice, 0);
 }
+
+// Enter after a won race goes through the selection screen into the next
+// stage at once: its maze picture must be asked for in every frame from the
+// race's end on (a window loads it over those frames and frees what a frame
+// neither draws nor asks for), so that the stage's first frame draws it.
+struct NextStage {
+  int fase;
+  const char* room;
+  const char* picture;
+};
+
+class NextStagePicture : public ::testing::TestWithParam<NextStage> {};
+
+TEST_P(NextStagePicture, IsAskedForFromTheRacesEndToTheStagesFirstFrame) {
+  const NextStage& c = GetParam();
+  const std::map<std::string, double> file{
+      {"currentFase", 10 + c.fase}, {"choice", 2}, {"fase", c.fase}, {"msgs", 1}};
+  long end = 0;
+  {
+    RaceGame probe(loopStage(c.fase), file);
+    probe.click(2, 957, 390).click(4, 40, 100).start();
+    end = probe.runToRaceEnd(3000);
+    ASSERT_EQ(probe.chegada().record.vitoria, 1);
+  }
+  RaceGame g(loopStage(c.fase), file);
+  g.click(2, 957, 390).click(4, 40, 100).key(end + 3, engine::Key::Enter).start().runTo(end);
+  for (long frame = end; frame <= end + 10 && g.rt().roomName() != c.room; ++frame) {
+    const std::string room = g.rt().roomName();
+    g.runTo(frame);
+    const auto& prepared = g.rt().lastFramePrepares();
+    EXPECT_NE(std::find(prepared.begin(), prepared.end(), c.picture), prepared.end())
+        << "frame " << frame << " in " << room;
+  }
+  ASSERT_EQ(g.rt().roomName(), c.room);
+  g.runTo(g.rt().frameNumber() + 1);
+  bool drawn = false;
+  for (const engine::DrawCall& d : g.draws()) drawn = drawn || d.sprite == c.picture;
+  EXPECT_TRUE(drawn) << "the stage's first frame draws its maze picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, NextStagePicture,
+                         ::testing::Values(NextStage{4, "room_Int_05", "spr_Int_Lab_03_04_05"},
+                                           NextStage{10, "room_Ave_01", "spr_Ave_Lab_01"}),
+                         [](const auto& info) { return std::string(info.param.room); });
 
 }  // namespace
 }  // namespace race::testing

@@ -1,12 +1,13 @@
-#include "frontend/maze_thumbnails.h"
+#include "common/stage_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
 
-#include "frontend/leagues.h"
+#include "common/leagues.h"
 
-namespace frontend {
+namespace common {
 
 namespace {
 
@@ -32,14 +33,15 @@ constexpr std::array<SharedMaze, 12> kSharedMazes{{
 
 }  // namespace
 
-std::string mazeThumbnail(int leagueNumber, int stage) {
-  const int l = nearestLeague(leagueNumber), n = nearestStage(stage);
+std::string stagePicture(StageId id) {
+  const int l = std::clamp(id.league, 1, kLeagueCount);
+  const int n = std::clamp(id.stage, 1, kStagesPerLeague);
   for (const SharedMaze& shared : kSharedMazes)
     if (shared.league == l && n >= shared.firstStage && n <= shared.lastStage)
       return std::string(shared.sprite);
   char number[8];
   std::snprintf(number, sizeof number, "%02d", n);
-  return "spr_" + std::string(league(l).code) + "_Lab_" + number;
+  return "spr_" + std::string(kLeagues[l - 1].code) + "_Lab_" + number;
 }
 
-}  // namespace frontend
+}  // namespace common
