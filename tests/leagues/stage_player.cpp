@@ -66,6 +66,7 @@ void spendThePool(Script& s, int level, bool slow) {
 
 StageScript playStage(const StagePlan& plan) {
   Script s;
+  s.frame = plan.firstFrame;
   for (int i = 0; i < plan.pages; ++i) s.enter();
   // The press that closes a pop-up is ignored by the race in its frame.
   s.frame += 2;

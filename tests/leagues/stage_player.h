@@ -21,6 +21,9 @@ struct StagePlan {
   // Where the last arrival wins, the pool buys little speed, so the racer
   // bet on is slow but still finishes.
   bool slow = false;
+  // The first frame the player acts in: a stage that draws its racers
+  // distinct builds its room again until they are, losing what came before.
+  long firstFrame = 2;
 };
 struct StageScript {
   std::vector<app::ScriptEvent> events;
