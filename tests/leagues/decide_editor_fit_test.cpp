@@ -63,8 +63,7 @@ TEST_P(DecideEditorFit, ValuesStayClearOfTheArrowsAndThePointsOffTheCorner) {
     long last = 0;
     const auto script = editorScript(GetParam().level, last);
     LeagueWorld w(GetParam().stage, {{"msgs", 1}, {"idioma", idioma}}, script);
-    // As the selection screen leaves it for every stage.
-    w.rt().draw().setVAlign(engine::VAlign::Middle);
+    w.comeFromTheSelectionScreen();
     DrawnPixels pixels(w.rt().sprites());
     const auto& metrics = w.rt().metrics();
     bool pointsSeen = false, pointsOff = false, overlapped = false;

@@ -80,6 +80,10 @@ bool LeagueWorld::frames(int n) {
   return true;
 }
 
+void LeagueWorld::comeFromTheSelectionScreen() {
+  game_->runtime().draw().setVAlign(engine::VAlign::Middle);
+}
+
 LeagueObject& LeagueWorld::league() const {
   for (engine::Instance* i : game_->runtime().instances()) {
     if (auto* league = dynamic_cast<LeagueObject*>(i)) return *league;

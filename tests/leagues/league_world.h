@@ -35,6 +35,10 @@ class LeagueWorld {
   app::Game& game() { return *game_; }
   // Runs n frames; false once the game has ended.
   bool frames(int n = 1);
+  // Leaves the drawing state vertically centred, as the selection screen
+  // leaves it for every stage: texts a stage draws without setting their own
+  // alignment stand where the player sees them.
+  void comeFromTheSelectionScreen();
 
   LeagueObject& ini() const;     // the room's Initial league object
   LeagueObject& league() const;  // the room's league object, of any league

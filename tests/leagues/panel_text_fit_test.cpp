@@ -137,7 +137,7 @@ class BlackSlot : public ::testing::TestWithParam<StageOf> {};
 TEST_P(BlackSlot, WhiteLinesStandInsideTheirDarkBox) {
   for (int idioma : {0, 1}) {
     LeagueWorld w(GetParam(), {{"msgs", 1}, {"idioma", idioma}});
-    w.rt().draw().setVAlign(engine::VAlign::Middle);  // as the selection screen leaves it
+    w.comeFromTheSelectionScreen();
     ASSERT_TRUE(w.frames(2));
     const auto hud = w.spriteDraws("spr_HUD_8Men", engine::Layer::Gui);
     ASSERT_EQ(hud.size(), 1u);
@@ -183,7 +183,7 @@ TEST(BoxPanel, LinesStandInsideThePanelsInnerFrame) {
     const double x = box->x - first.rt().view().x, y = box->y - first.rt().view().y;
     LeagueWorld w(kBoxes, {{"msgs", 1}, {"idioma", idioma}},
                   {app::ScriptEvent::press(2, x, y), app::ScriptEvent::release(3)});
-    w.rt().draw().setVAlign(engine::VAlign::Middle);
+    w.comeFromTheSelectionScreen();
     ASSERT_TRUE(w.frames(3));
     const auto panel = w.spriteDraws("spr_Mapa", engine::Layer::Gui);
     ASSERT_EQ(panel.size(), 1u) << "the panel opened";
