@@ -7,6 +7,7 @@
 
 #include "common/attribute.h"
 #include "leagues/league_tables.h"
+#include "tests/support/stages.h"
 
 namespace devices {
 namespace {
@@ -62,12 +63,10 @@ TEST(BoxPanel, ABoxWithoutARowShowsNoLines) {
 // The panel has room for four lines.
 TEST(BoxPanel, EveryRowFitsThePanel) {
   const Labels labels(true);
-  for (int league = 1; league <= 8; ++league) {
-    for (int stage = 1; stage <= leagues::kStages; ++stage) {
-      for (const BoxRow& row : leagues::leagueTable(league)->stage(stage)->boxes) {
-        for (const PanelLine& line : panelLines(&row, labels.text))
-          EXPECT_GT(line.y, 0) << "league " << league << " stage " << stage << " box " << row.box;
-      }
+  for (const common::StageId& s : testsupport::everyStage()) {
+    for (const BoxRow& row : leagues::leagueTable(s.league)->stage(s.stage)->boxes) {
+      for (const PanelLine& line : panelLines(&row, labels.text))
+        EXPECT_GT(line.y, 0) << "league " << s.league << " stage " << s.stage << " box " << row.box;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "devices/box_effects.h"
 #include "leagues/league_tables.h"
+#include "tests/support/stages.h"
 
 namespace leagues {
 namespace {
@@ -131,20 +132,18 @@ TEST(BoxEffects, StagesThatShareAMazeShareItsRows) {
 // A stage has numbered rows or one every-box row, never both, no two rows
 // claim the same box, and every row changes something.
 TEST(BoxEffects, NoBoxHasTwoRows) {
-  for (int league = 1; league <= 8; ++league) {
-    for (int stage = 1; stage <= kStages; ++stage) {
-      SCOPED_TRACE(::testing::Message() << "league " << league << " stage " << stage);
-      const std::vector<BoxRow>& rows = leagueTable(league)->stage(stage)->boxes;
-      std::set<int> numbers;
-      for (const BoxRow& row : rows) {
-        EXPECT_TRUE(numbers.insert(row.box).second) << "box " << row.box << " has two rows";
-        if (row.box == BoxRow::kEveryBox) {
-          EXPECT_EQ(rows.size(), 1u) << "an every-box row beside others";
-        }
-        bool changes = false;
-        for (const devices::BoxOperation& op : row.changes) changes = changes || op.present();
-        EXPECT_TRUE(changes) << "box " << row.box << " changes nothing";
+  for (const common::StageId& s : testsupport::everyStage()) {
+    SCOPED_TRACE(::testing::Message() << "league " << s.league << " stage " << s.stage);
+    const std::vector<BoxRow>& rows = leagueTable(s.league)->stage(s.stage)->boxes;
+    std::set<int> numbers;
+    for (const BoxRow& row : rows) {
+      EXPECT_TRUE(numbers.insert(row.box).second) << "box " << row.box << " has two rows";
+      if (row.box == BoxRow::kEveryBox) {
+        EXPECT_EQ(rows.size(), 1u) << "an every-box row beside others";
       }
+      bool changes = false;
+      for (const devices::BoxOperation& op : row.changes) changes = changes || op.present();
+      EXPECT_TRUE(changes) << "box " << row.box << " changes nothing";
     }
   }
 }

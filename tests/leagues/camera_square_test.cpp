@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/leagues.h"
 #include "racers/markers.h"
 #include "racers/stage_kinds.h"
 #include "tests/leagues/league_world.h"
@@ -16,13 +15,6 @@
 // joystick.
 namespace leagues::testing {
 namespace {
-
-std::vector<StageOf> everyStage() {
-  std::vector<StageOf> out;
-  for (int league = 1; league <= 8; ++league)
-    for (int stage = 1; stage <= 10; ++stage) out.push_back({league, stage});
-  return out;
-}
 
 class CameraSquare : public ::testing::TestWithParam<StageOf> {};
 
@@ -40,11 +32,7 @@ TEST_P(CameraSquare, StartsOnTheStartCell) {
       << "the square at y " << square->y << ", the start at " << start->y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, CameraSquare, ::testing::ValuesIn(everyStage()),
-                         [](const auto& info) {
-                           return stageName(
-                               frontend::stageRoom(info.param.league, info.param.stage));
-                         });
+INSTANTIATE_TEST_SUITE_P(Game, CameraSquare, ::testing::ValuesIn(everyStage()), ByStage());
 
 }  // namespace
 }  // namespace leagues::testing

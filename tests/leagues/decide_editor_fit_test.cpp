@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/leagues.h"
 #include "leagues/league_tables.h"
 #include "race/decide_editor.h"
 #include "tests/leagues/first_view.h"
@@ -17,19 +16,12 @@
 namespace leagues::testing {
 namespace {
 
-struct DecideStage {
-  StageOf stage;
-  int level;
-};
+const StageRules& rulesOf(StageOf s) {
+  return leagueTable(s.league)->stage(s.stage)->rules;
+}
 
-std::vector<DecideStage> decideStages() {
-  std::vector<DecideStage> out;
-  for (int league = 1; league <= 8; ++league)
-    for (int fase = 1; fase <= 10; ++fase) {
-      const StageTable* t = leagueTable(league)->stage(fase);
-      if (t->rules.decide == 1) out.push_back({{league, fase}, t->rules.complex});
-    }
-  return out;
+std::vector<StageOf> decideStages() {
+  return stagesWhere([](StageOf s) { return rulesOf(s).decide == 1; });
 }
 
 // Bets on RED, opens the editor, then takes luck, focus and caution to 10 one
@@ -56,13 +48,13 @@ std::vector<app::ScriptEvent> editorScript(int level, long& last) {
   return s;
 }
 
-class DecideEditorFit : public ::testing::TestWithParam<DecideStage> {};
+class DecideEditorFit : public ::testing::TestWithParam<StageOf> {};
 
 TEST_P(DecideEditorFit, ValuesStayClearOfTheArrowsAndThePointsOffTheCorner) {
   for (int idioma : {0, 1}) {
     long last = 0;
-    const auto script = editorScript(GetParam().level, last);
-    LeagueWorld w(GetParam().stage, {{"msgs", 1}, {"idioma", idioma}}, script);
+    const auto script = editorScript(rulesOf(GetParam()).complex, last);
+    LeagueWorld w(GetParam(), {{"msgs", 1}, {"idioma", idioma}}, script);
     w.comeFromTheSelectionScreen();
     DrawnPixels pixels(w.rt().sprites());
     const auto& metrics = w.rt().metrics();
@@ -108,11 +100,7 @@ TEST_P(DecideEditorFit, ValuesStayClearOfTheArrowsAndThePointsOffTheCorner) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, DecideEditorFit, ::testing::ValuesIn(decideStages()),
-                         [](const auto& info) {
-                           const StageOf s = info.param.stage;
-                           return stageName(frontend::stageRoom(s.league, s.stage));
-                         });
+INSTANTIATE_TEST_SUITE_P(Game, DecideEditorFit, ::testing::ValuesIn(decideStages()), ByStage());
 
 }  // namespace
 }  // namespace leagues::testing

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "app/game.h"
+#include "common/stage_rooms.h"
 #include "engine/runtime.h"
 #include "leagues/league_object.h"
 
 namespace leagues::testing {
 
 // A stage of a league: `league` 1 to 8, `stage` 1 to 10.
-struct StageOf {
-  int league;
-  int stage;
-};
+using StageOf = common::StageId;
 
 // A stage room of the game run headless, entered as the selection screen
 // enters it: "choice" and "fase" in an "info.ini" of its own, plus `ini`.

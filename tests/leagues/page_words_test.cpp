@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/leagues.h"
 #include "leagues/league_tables.h"
+#include "tests/support/stages.h"
 
 namespace leagues::testing {
 namespace {
@@ -55,23 +55,22 @@ bool holdsWord(std::string_view text, std::string_view word) {
 
 TEST(PageWords, NoPageUsesARetiredWord) {
   int checked = 0;
-  for (int league = 1; league <= 8; ++league)
-    for (int stage = 1; stage <= 10; ++stage) {
-      const PopUp* popUp = leagueTable(league)->stage(stage)->popUp;
-      if (!popUp) continue;
-      for (int page = 1; page <= popUp->pageCount(); ++page)
-        for (const RetiredWord& r : kRetired) {
-          const std::string shown[] = {lowered(popUp->text(page, r.language, PagerPath::Press)),
-                                       lowered(popUp->text(page, r.language, PagerPath::Enter))};
-          for (const std::string& text : shown) {
-            if (&text != &shown[0] && text == shown[0]) continue;  // no text of its own for Enter
-            ++checked;
-            EXPECT_FALSE(holdsWord(text, r.retired))
-                << frontend::stageRoom(league, stage) << " page " << page << " says \"" << r.retired
-                << "\" where the pages say \"" << r.word << "\": " << text;
-          }
+  for (const common::StageId& s : testsupport::everyStage()) {
+    const PopUp* popUp = leagueTable(s.league)->stage(s.stage)->popUp;
+    if (!popUp) continue;
+    for (int page = 1; page <= popUp->pageCount(); ++page)
+      for (const RetiredWord& r : kRetired) {
+        const std::string shown[] = {lowered(popUp->text(page, r.language, PagerPath::Press)),
+                                     lowered(popUp->text(page, r.language, PagerPath::Enter))};
+        for (const std::string& text : shown) {
+          if (&text != &shown[0] && text == shown[0]) continue;  // no text of its own for Enter
+          ++checked;
+          EXPECT_FALSE(holdsWord(text, r.retired))
+              << common::stageRoom(s) << " page " << page << " says \"" << r.retired
+              << "\" where the pages say \"" << r.word << "\": " << text;
         }
-    }
+      }
+  }
   EXPECT_GT(checked, 0);
 }
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/palette.h"
-#include "frontend/leagues.h"
 #include "leagues/league_tables.h"
 #include "racers/stage_kinds.h"
 #include "tests/leagues/league_world.h"
@@ -120,15 +119,15 @@ bool inside(const engine::Box& inner, const engine::Box& outer) {
 
 // The first eight-racer stage of each attribute level.
 std::vector<StageOf> eightRacerLevels() {
+  const std::vector<StageOf> eight =
+      stagesWhere([](StageOf s) { return stageMaze(s.league, s.stage).racers == 8; });
   std::vector<StageOf> out;
-  for (int level = 1; level <= 5; ++level)
-    for (int league = 1; league <= 8 && int(out.size()) < level; ++league)
-      for (int fase = 1; fase <= 10; ++fase) {
-        const StageTable* t = leagueTable(league)->stage(fase);
-        if (stageMaze(league, fase).racers != 8 || t->rules.complex != level) continue;
-        out.push_back({league, fase});
-        break;
-      }
+  for (int level = kLuckLevel; level <= kIntelligenceLevel; ++level) {
+    auto first = std::find_if(eight.begin(), eight.end(), [&](StageOf s) {
+      return leagueTable(s.league)->stage(s.stage)->rules.complex == level;
+    });
+    if (first != eight.end()) out.push_back(*first);
+  }
   return out;
 }
 
@@ -164,11 +163,7 @@ TEST_P(BlackSlot, WhiteLinesStandInsideTheirDarkBox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, BlackSlot, ::testing::ValuesIn(eightRacerLevels()),
-                         [](const auto& info) {
-                           return stageName(
-                               frontend::stageRoom(info.param.league, info.param.stage));
-                         });
+INSTANTIATE_TEST_SUITE_P(Game, BlackSlot, ::testing::ValuesIn(eightRacerLevels()), ByStage());
 
 // Intermediate 5's boxes set three attributes each: their panels show three
 // lines.

@@ -300,10 +300,6 @@ mazes::Maze stageMaze(int league, int stage) {
   return findMaze(frontend::stageRoom(league, stage), files).maze;
 }
 
-std::string stageName(const std::string& room) {
-  return room.starts_with("room_") ? room.substr(5) : room;
-}
-
 StageFacts readStage(const StageSource& source) {
   const std::vector<std::filesystem::path> files =
       source.mazeFiles.empty() ? gameMazeFiles() : source.mazeFiles;

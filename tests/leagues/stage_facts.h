@@ -8,8 +8,14 @@
 #include "engine/kind.h"
 #include "mazes/format/maze.h"
 #include "tests/leagues/stage_agreement.h"
+#include "tests/support/stages.h"
 
 namespace leagues::testing {
+
+using testsupport::ByStage;
+using testsupport::everyStage;
+using testsupport::stageName;
+using testsupport::stagesWhere;
 
 // Where a stage's facts come from: a stage room, the maze files of its world
 // (by default the game's) and kinds a fixture adds (a league object of its own).
@@ -28,9 +34,6 @@ std::vector<std::string> stageRooms(const std::vector<std::filesystem::path>& ma
 mazes::Maze stageMaze(int league, int stage);
 // The side racers come into each elbow by, by elbow number (reading order).
 std::vector<int> elbowWaysIn(const mazes::Maze& m);
-
-// "Ini_03" for room_Ini_03.
-std::string stageName(const std::string& room);
 
 // Builds the stage room headless as the selection screen enters it ("choice"
 // and "fase" in a fresh "info.ini") and reads what its league object wrote,

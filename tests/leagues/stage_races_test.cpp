@@ -64,35 +64,22 @@ bool hasDeathSquares(const mazes::Maze& m) {
                      [](const auto& c) { return c && c->type == mazes::CellType::Death; });
 }
 
-// "Pro_03" for the third Professional stage.
-std::string nameOf(StageOf s) {
-  return stageName(frontend::stageRoom(s.league, s.stage));
-}
-
 struct RaceCase {
   StageOf stage;
   std::uint64_t seed;
 };
 
-std::vector<RaceCase> racesOf(const std::vector<int>& leagues) {
+std::vector<RaceCase> racesOf(const std::vector<StageOf>& stages) {
   std::vector<RaceCase> out;
-  for (int league : leagues)
-    for (int stage = 1; stage <= kStages; ++stage)
-      for (std::uint64_t seed = 1; seed <= seedsOf(league); ++seed)
-        out.push_back({{league, stage}, seed});
-  return out;
-}
-
-std::vector<int> everyLeague() {
-  std::vector<int> out;
-  for (const common::League& l : common::kLeagues) out.push_back(l.number);
+  for (const StageOf& s : stages)
+    for (std::uint64_t seed = 1; seed <= seedsOf(s.league); ++seed) out.push_back({s, seed});
   return out;
 }
 
 std::string caseName(const ::testing::TestParamInfo<RaceCase>& info) {
   char seed[16];
   std::snprintf(seed, sizeof seed, "_Seed%02d", static_cast<int>(info.param.seed));
-  return nameOf(info.param.stage) + seed;
+  return stageName(info.param.stage) + seed;
 }
 
 class StageRace : public ::testing::TestWithParam<RaceCase> {};
@@ -149,7 +136,7 @@ TEST_P(StageRace, EveryRacerIsOutAndTheBetIsJudgedOnTheWinningPlaceTheDeathsLeft
   EXPECT_EQ(end.won, end.winner == kRed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageRace, ::testing::ValuesIn(racesOf(everyLeague())), caseName);
+INSTANTIATE_TEST_SUITE_P(Stages, StageRace, ::testing::ValuesIn(racesOf(everyStage())), caseName);
 
 // The stage entered from the selection screen, on the player's frontier, with
 // its tutorial still unread.
@@ -215,7 +202,9 @@ TEST_P(StageWayOut, AWonRaceLeavesByEnterALostOneBySpaceAndWritesWhatEachLeaves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageWayOut,
-                         ::testing::ValuesIn(racesOf({kIntermediateLeague, kAverageLeague})),
+                         ::testing::ValuesIn(racesOf(stagesWhere([](StageOf s) {
+                           return s.league == kIntermediateLeague || s.league == kAverageLeague;
+                         }))),
                          caseName);
 
 // A won race and Enter: the progress written for the next stage, and the
@@ -263,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageGoOn,
                                            StageOf{kSemiprofessionalLeague, 4},
                                            StageOf{kSemiprofessionalLeague, 10},
                                            StageOf{kProfessionalLeague, 10}),
-                         [](const auto& info) { return nameOf(info.param); });
+                         ByStage());
 
 // In a stage where the last arrival wins, a race with deaths ends when the
 // last racer is out and is judged on the place of the last arrival.

@@ -33,13 +33,11 @@ namespace {
 using A = Attribute;
 using racers::kA, racers::kCannon, racers::kChegada, racers::kPista;
 
-struct StageCase {
-  int league, stage;
-
+struct StageCase : StageOf {
   const LeagueTable& table() const { return *leagueTable(league); }
   const StageTable& row() const { return *table().stage(stage); }
   int pages() const { return row().popUp ? row().popUp->pageCount() : 0; }
-  StageOf of() const { return {league, stage}; }
+  StageOf of() const { return *this; }
 };
 void PrintTo(const StageCase& c, std::ostream* os) {
   *os << frontend::stageRoom(c.league, c.stage);
@@ -48,20 +46,15 @@ void PrintTo(const StageCase& c, std::ostream* os) {
 template <typename Keep>
 std::vector<StageCase> stages(Keep keep) {
   std::vector<StageCase> out;
-  for (const common::League& l : common::kLeagues)
-    for (int stage = 1; stage <= kStages; ++stage)
-      if (StageCase c{l.number, stage}; keep(c)) out.push_back(c);
+  for (const StageOf& s : everyStage())
+    if (StageCase c{s}; keep(c)) out.push_back(c);
   return out;
 }
-std::vector<StageCase> everyStage() {
+std::vector<StageCase> everyStageCase() {
   return stages([](const StageCase&) { return true; });
 }
 
-// "Ave_06" for the sixth Average stage.
-std::string caseName(const ::testing::TestParamInfo<StageCase>& info) {
-  std::string room = frontend::stageRoom(info.param.league, info.param.stage);
-  return room.substr(room.find('_') + 1);
-}
+const ByStage caseName;
 
 const std::string kController(kChegada.name);
 const std::string kRed(common::colour(1).object);
@@ -239,7 +232,7 @@ TEST_P(StageSettings, PopUpOpensOnlyWithTheFlagClearAndChangesNothingElse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageSettings, ::testing::ValuesIn(everyStage()), caseName);
+INSTANTIATE_TEST_SUITE_P(Stages, StageSettings, ::testing::ValuesIn(everyStageCase()), caseName);
 
 // The exits an elbow hands to racers arriving one after another, by its rule:
 // the first is the table's, each next one the next side in the table's sense,

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/leagues.h"
 #include "leagues/league_tables.h"
 #include "tests/leagues/random_dice.h"
 #include "tests/leagues/stage_facts.h"
@@ -18,27 +17,10 @@ using A = Attribute;
 
 constexpr std::uint64_t kSeeds = 800;
 
-struct StageCase {
-  int league, stage;
-};
-
-std::vector<StageCase> everyStage() {
-  std::vector<StageCase> out;
-  for (int league = 1; league <= 8; ++league)
-    for (int stage = 1; stage <= kStages; ++stage) out.push_back({league, stage});
-  return out;
-}
-
-// "Ini_03" for the third Initial stage.
-std::string caseName(const ::testing::TestParamInfo<StageCase>& info) {
-  std::string room = frontend::stageRoom(info.param.league, info.param.stage);
-  return room.substr(room.find('_') + 1);
-}
-
-class TableDraws : public ::testing::TestWithParam<StageCase> {};
+class TableDraws : public ::testing::TestWithParam<common::StageId> {};
 
 TEST_P(TableDraws, EveryRacerDrawsWhatItsTableSaysAndEveryRangeIsReached) {
-  const StageCase& c = GetParam();
+  const common::StageId& c = GetParam();
   const LeagueTable& table = *leagueTable(c.league);
   TableMeaning meaning(table.stage(c.stage)->draws, stageMaze(c.league, c.stage).racers);
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed)
@@ -47,7 +29,7 @@ TEST_P(TableDraws, EveryRacerDrawsWhatItsTableSaysAndEveryRangeIsReached) {
   for (const std::string& u : meaning.unreached()) ADD_FAILURE() << u;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, TableDraws, ::testing::ValuesIn(everyStage()), caseName);
+INSTANTIATE_TEST_SUITE_P(Stages, TableDraws, ::testing::ValuesIn(everyStage()), ByStage());
 
 // The check itself, on racers made by hand, so that it is seen to catch each
 // way a draw can break its table.

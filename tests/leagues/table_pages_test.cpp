@@ -6,19 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "frontend/leagues.h"
 #include "leagues/league_tables.h"
 #include "tests/leagues/page_fit.h"
+#include "tests/leagues/stage_facts.h"
 
 namespace leagues::testing {
 namespace {
 
 std::vector<StageOf> stagesWithAPopUp() {
-  std::vector<StageOf> out;
-  for (int league = 1; league <= common::kLeagueCount; ++league)
-    for (int stage = 1; stage <= kStages; ++stage)
-      if (leagueTable(league)->stage(stage)->popUp) out.push_back({league, stage});
-  return out;
+  return stagesWhere(
+      [](StageOf s) { return leagueTable(s.league)->stage(s.stage)->popUp != nullptr; });
 }
 
 class TablePages : public ::testing::TestWithParam<StageOf> {};
@@ -30,13 +27,7 @@ TEST_P(TablePages, EveryPageFitsThePanelInBothLanguagesByPressAndByEnter) {
     for (bool byEnter : {false, true}) expectEveryPageInsideThePanel(s, pages, idioma, byEnter);
 }
 
-// "Ini_03" for the third Initial stage.
-std::string stageName(const ::testing::TestParamInfo<StageOf>& info) {
-  const std::string room = frontend::stageRoom(info.param.league, info.param.stage);
-  return room.substr(room.find('_') + 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, TablePages, ::testing::ValuesIn(stagesWithAPopUp()), stageName);
+INSTANTIATE_TEST_SUITE_P(Stages, TablePages, ::testing::ValuesIn(stagesWithAPopUp()), ByStage());
 
 }  // namespace
 }  // namespace leagues::testing

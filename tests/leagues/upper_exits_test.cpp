@@ -4,7 +4,6 @@
 // leaves with Backspace.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "leagues/extreme_table.h"
 #include "leagues/league_tables.h"
 #include "race/obj_chegada.h"
+#include "tests/leagues/stage_facts.h"
 #include "tests/leagues/stage_player.h"
 
 namespace leagues::testing {
@@ -103,21 +103,10 @@ TEST_P(AdvExtExit, AWonBetGoesOnAndALostOneLeaves) {
   }
 }
 
-std::vector<StageOf> everyStage() {
-  std::vector<StageOf> out;
-  for (int league : {kAdvancedLeague, kExtremeLeague})
-    for (int stage = 1; stage <= kStages; ++stage) out.push_back({league, stage});
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, AdvExtExit, ::testing::ValuesIn(everyStage()),
-                         [](const auto& info) {
-                           char name[16];
-                           std::snprintf(name, sizeof name, "%s_%02d",
-                                         info.param.league == kAdvancedLeague ? "Adv" : "Ext",
-                                         info.param.stage);
-                           return std::string(name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Stages, AdvExtExit, ::testing::ValuesIn(stagesWhere([](StageOf s) {
+                           return s.league == kAdvancedLeague || s.league == kExtremeLeague;
+                         })),
+                         ByStage());
 
 // Winning a league's last stage and pressing Enter leads through the
 // selection screen into the next league's first stage. The bet goes to the
