@@ -7,6 +7,7 @@
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "leagues/draw_kinds.h"
+#include "race/upper_fields.h"
 #include "racers/stage_kinds.h"
 
 namespace leagues {
@@ -135,9 +136,9 @@ void LeagueObject::drawGui() {
 }
 
 void LeagueObject::fields(engine::Fields& f) {
-  f("fase", fase);
+  f(race::kLeagueStage, fase);
   f("idioma", idioma);
-  f("post", popUp_.post);
+  f(race::kLeaguePopUpOpen, popUp_.post);
   if (!hasPopUps()) return;
   f("message", popUp_.message);
   f("limite", popUp_.limite);

@@ -56,8 +56,8 @@ engine::RoomData runningRace(const DeviceMaze& maze, const std::string& speed, i
   for (engine::InstanceSpec& spec : room.instances) {
     if (spec.kind == kRed || spec.kind == kBlue) spec.settings.insert(racer.begin(), racer.end());
     if (spec.kind == racers::kChegada.name) {
-      spec.settings["start"] = "1";
-      spec.settings["complex"] = std::to_string(complex);
+      spec.settings[racers::kRaceStart.name] = "1";
+      spec.settings[racers::kAttributeLevel.name] = std::to_string(complex);
     }
   }
   return room;

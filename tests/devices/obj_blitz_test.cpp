@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/colours.h"
+#include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -15,6 +17,8 @@ using testing::kRed;
 using testing::place;
 
 constexpr const char* kOfficer = ObjBlitz::kKind;
+const std::string kRedRolled = racers::colourField(racers::kOfficerRolled, common::colour(1));
+const std::string kBlueRolled = racers::colourField(racers::kOfficerRolled, common::colour(2));
 
 // A racer on the officer whose roll is already drawn, so the test picks it.
 engine::InstanceSpec racerOn(const char* kind, int attraction, int roll, int speed = 3) {
@@ -26,7 +30,7 @@ engine::InstanceSpec racerOn(const char* kind, int attraction, int roll, int spe
 }
 
 engine::InstanceSpec officerWithRollsDrawn() {
-  return place(kOfficer, 100, 100, {{"blitz_Vermelho", "1"}, {"blitz_Azul", "1"}});
+  return place(kOfficer, 100, 100, {{kRedRolled, "1"}, {kBlueRolled, "1"}});
 }
 
 TEST(ObjBlitz, HoldsWhenTheRollIsAtMostSevenTimesAttraction) {
@@ -81,17 +85,17 @@ TEST(ObjBlitz, RollsEveryRacerThatReachesItInTheFrameOfAHold) {
 // stands there when the officer is freed, it is rolled then.
 TEST(ObjBlitz, ABusyOfficerLetsNewcomersByUntested) {
   DeviceWorld w({}, {racerOn(kRed, 10, 1), place(kBlue, 600, 600, {{"pos", "4"}}),
-                     place(kOfficer, 100, 100, {{"blitz_Vermelho", "1"}})});
+                     place(kOfficer, 100, 100, {{kRedRolled, "1"}})});
   w.frames(2);
   w.of(kBlue).setPosition(100, 100);
   w.frames(1);
   EXPECT_EQ(w.get(kBlue, "BLUE"), 0);
   EXPECT_EQ(w.get(kBlue, "manColision"), 0);
-  EXPECT_EQ(w.get(kOfficer, "blitz_Azul"), 0);
+  EXPECT_EQ(w.get(kOfficer, kBlueRolled), 0);
   w.frames(146);
-  EXPECT_EQ(w.get(kOfficer, "blitz_Azul"), 0);
+  EXPECT_EQ(w.get(kOfficer, kBlueRolled), 0);
   w.frames(1);  // red's hold ends and frees the officer before blue's turn
-  EXPECT_EQ(w.get(kOfficer, "blitz_Azul"), 1);
+  EXPECT_EQ(w.get(kOfficer, kBlueRolled), 1);
   EXPECT_NE(w.get(kBlue, "BLUE"), 0);
 }
 
@@ -115,7 +119,7 @@ TEST(ObjBlitz, ALatchedRacerIsRolledButNeitherHeldNorPassed) {
   const double roll = w.get(kRed, "numRandom");
   EXPECT_GE(roll, 1);
   EXPECT_LE(roll, 100);
-  EXPECT_EQ(w.get(kOfficer, "blitz_Vermelho"), 1);
+  EXPECT_EQ(w.get(kOfficer, kRedRolled), 1);
   EXPECT_EQ(w.get(kRed, "RED"), 0);
 }
 

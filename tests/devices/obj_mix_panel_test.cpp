@@ -5,6 +5,7 @@
 
 #include "devices/box_panel.h"
 #include "devices/obj_mix.h"
+#include "race/upper_fields.h"
 #include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
 
@@ -50,8 +51,8 @@ TEST(BoxPanel, OpensClosesAndMovesWithPresses) {
   for (const PanelStep& s : expected) {
     w.frames(static_cast<int>(s.frame - done));
     done = s.frame;
-    EXPECT_EQ(w.get(ObjMix::kKind, "clicked", 0), s.aOpen) << "frame " << s.frame;
-    EXPECT_EQ(w.get(ObjMix::kKind, "clicked", 1), s.bOpen) << "frame " << s.frame;
+    EXPECT_EQ(w.get(ObjMix::kKind, race::kBoxClicked.name, 0), s.aOpen) << "frame " << s.frame;
+    EXPECT_EQ(w.get(ObjMix::kKind, race::kBoxClicked.name, 1), s.bOpen) << "frame " << s.frame;
   }
   EXPECT_EQ(w.of(ObjMix::kKind, 0).depth, ObjMix::kDepth);
   EXPECT_EQ(w.of(ObjMix::kKind, 1).depth, ObjMix::kOpenDepth);
@@ -91,10 +92,11 @@ TEST(BoxPanel, ABoxWithoutARowDrawsItsBackgroundAlone) {
 
 TEST(BoxPanel, PressesDoNothingOnceTheRaceHasStarted) {
   auto room = twoBoxes();
-  room.insert(room.begin(), place(racers::kChegada.name, 1100, 600, {{"start", "1"}}));
+  room.insert(room.begin(),
+              place(racers::kChegada.name, 1100, 600, {{racers::kRaceStart.name, "1"}}));
   DeviceWorld w({}, room, presses({{1, {kAx, kAy}}}));
   w.frames(2);
-  EXPECT_EQ(w.get(ObjMix::kKind, "clicked"), 0);
+  EXPECT_EQ(w.get(ObjMix::kKind, race::kBoxClicked.name), 0);
   EXPECT_EQ(w.get(ObjMix::kKind, "cont"), 0);
   EXPECT_EQ(w.of(ObjMix::kKind).depth, ObjMix::kDepth);
 }
@@ -115,8 +117,8 @@ TEST(BoxPanel, TheStartClosesEveryPanel) {
                  place(racers::kChegada.name, 1100, 650), place(ObjMix::kKind, kStartX, kStartY)},
                 presses({{1, {kRedSlotX, kRedSlotY}}, {3, {kStartX, kStartY}}}));
   w.frames(3);
-  ASSERT_EQ(w.get(racers::kChegada.name, "start"), 1);
-  EXPECT_EQ(w.get(ObjMix::kKind, "clicked"), 0);
+  ASSERT_EQ(w.get(racers::kChegada.name, racers::kRaceStart.name), 1);
+  EXPECT_EQ(w.get(ObjMix::kKind, race::kBoxClicked.name), 0);
   w.frames(1);
   EXPECT_EQ(w.of(ObjMix::kKind).depth, ObjMix::kDepth);
 }

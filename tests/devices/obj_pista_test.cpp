@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/colours.h"
+#include "racers/stage_kinds.h"
 #include "tests/devices/device_world.h"
 
 namespace devices {
@@ -14,7 +16,9 @@ using testing::kRed;
 using testing::place;
 
 constexpr const char* kCrossing = ObjPista::kKind;
-constexpr double kRespawnX = 600, kRespawnY = 500;
+constexpr double kRespawnAtX = 600, kRespawnAtY = 500;
+const std::string kRedRollDrawn = racers::colourField(racers::kCrossingRolled, common::colour(1));
+const std::string kBlueRollDrawn = racers::colourField(racers::kCrossingRolled, common::colour(2));
 
 engine::InstanceSpec racerAtKerb(int caution, int roll) {
   return place(kRed, 100, 100,
@@ -28,12 +32,12 @@ engine::InstanceSpec racerAtKerb(int caution, int roll) {
 // already drawn, so the test picks the roll.
 engine::InstanceSpec crossing(double x, bool rollDrawn = true) {
   return place(kCrossing, x, 100,
-               {{"x_reborn", std::to_string(kRespawnX)},
-                {"y_reborn", std::to_string(kRespawnY)},
-                {"pos_reborn", "1"},
-                {"x_H", "594"},
-                {"y_H", "494"},
-                {"passar_Vermelho", rollDrawn ? "1" : "0"}});
+               {{racers::kRespawnX.name, std::to_string(kRespawnAtX)},
+                {racers::kRespawnY.name, std::to_string(kRespawnAtY)},
+                {racers::kRespawnHeading.name, "1"},
+                {racers::kRespawnMarkerX.name, "594"},
+                {racers::kRespawnMarkerY.name, "494"},
+                {kRedRollDrawn, rollDrawn ? "1" : "0"}});
 }
 
 // The racer waits 30 ticks per caution point, then gets across on a roll
@@ -67,8 +71,8 @@ TEST(ObjPista, WaitsByCautionThenCrossesOrIsRunOver) {
     } else {
       EXPECT_EQ(w.get(kRed, "pos"), 1);
       EXPECT_DOUBLE_EQ(racer.direction, 270);
-      EXPECT_DOUBLE_EQ(racer.x, kRespawnX);
-      EXPECT_DOUBLE_EQ(racer.y, kRespawnY);
+      EXPECT_DOUBLE_EQ(racer.x, kRespawnAtX);
+      EXPECT_DOUBLE_EQ(racer.y, kRespawnAtY);
       EXPECT_EQ(w.get(kRed, "contCaut"), 1);
     }
   }
@@ -96,9 +100,9 @@ TEST(ObjPista, SharesTheRollFlagAcrossCrossings) {
   const double roll = w.get(kRed, "numRandom");
   EXPECT_GE(roll, 1);
   EXPECT_LE(roll, 100);
-  EXPECT_EQ(w.get(kCrossing, "passar_Vermelho", 0), 1);
-  EXPECT_EQ(w.get(kCrossing, "passar_Vermelho", 1), 1);
-  EXPECT_EQ(w.get(kCrossing, "passar_Azul", 1), 0);
+  EXPECT_EQ(w.get(kCrossing, kRedRollDrawn, 0), 1);
+  EXPECT_EQ(w.get(kCrossing, kRedRollDrawn, 1), 1);
+  EXPECT_EQ(w.get(kCrossing, kBlueRollDrawn, 1), 0);
   // At the second crossing the first roll still holds.
   w.set(kRed, "manColision", 0);
   w.set(kRed, "time_Vermelho", 0);

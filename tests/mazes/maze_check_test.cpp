@@ -238,9 +238,9 @@ struct RouteBreak {
 void respawnAt(engine::RoomData& room, const char* x, const char* y, const char* heading) {
   for (engine::InstanceSpec& i : room.instances)
     if (i.kind == racers::kPista.name) {
-      i.settings["x_reborn"] = x;
-      i.settings["y_reborn"] = y;
-      i.settings["pos_reborn"] = heading;
+      i.settings[racers::kRespawnX.name] = x;
+      i.settings[racers::kRespawnY.name] = y;
+      i.settings[racers::kRespawnHeading.name] = heading;
     }
 }
 

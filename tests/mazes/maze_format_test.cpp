@@ -168,10 +168,10 @@ TEST(MazeCompiler, OriginShiftsEveryCellMarkerAndDevice) {
     EXPECT_EQ(after[i].x, before[i].x + (placed ? 30 : 0)) << before[i].kind;
     EXPECT_EQ(after[i].y, before[i].y + (placed ? 50 : 0)) << before[i].kind;
     if (before[i].kind == racers::kPista.name) {
-      EXPECT_EQ(after[i].settings.at("x_reborn"), "90");
-      EXPECT_EQ(after[i].settings.at("y_reborn"), "110");
-      EXPECT_EQ(after[i].settings.at("x_H"), "84");
-      EXPECT_EQ(after[i].settings.at("pos_reborn"), "4");
+      EXPECT_EQ(after[i].settings.at(racers::kRespawnX.name), "90");
+      EXPECT_EQ(after[i].settings.at(racers::kRespawnY.name), "110");
+      EXPECT_EQ(after[i].settings.at(racers::kRespawnMarkerX.name), "84");
+      EXPECT_EQ(after[i].settings.at(racers::kRespawnHeading.name), "4");
     } else {
       EXPECT_EQ(after[i].settings, before[i].settings) << before[i].kind;
     }
@@ -212,9 +212,9 @@ TEST(MazeCompiler, TakesTheRespawnPointFromTheFile) {
   engine::RoomData room = mazes::compile(m);
   for (const engine::InstanceSpec& i : room.instances)
     if (i.kind == racers::kPista.name) {
-      EXPECT_EQ(i.settings.at("x_reborn"), "1232");
-      EXPECT_EQ(i.settings.at("y_reborn"), "377");
-      EXPECT_EQ(i.settings.at("pos_reborn"), "3");
+      EXPECT_EQ(i.settings.at(racers::kRespawnX.name), "1232");
+      EXPECT_EQ(i.settings.at(racers::kRespawnY.name), "377");
+      EXPECT_EQ(i.settings.at(racers::kRespawnHeading.name), "3");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/colours.h"
 #include "common/heading.h"
 #include "engine/named_fields.h"
+#include "race/upper_fields.h"
 #include "race_harness.h"
 #include "racers/obj_bola.h"
 #include "racers/obj_shadow.h"
@@ -105,8 +106,7 @@ TEST(Start, HeadsEveryRacerAlongTheStageHeadingAndReleasesThem) {
         EXPECT_DOUBLE_EQ(r->direction, common::headingAngle(dir));
         EXPECT_GT(r->speed, 0);
       }
-      EXPECT_EQ(engine::KindFields(g.rt(), racers::kMix.name).get("clicked"), 0)
-          << "open panels close";
+      EXPECT_EQ(engine::read(g.rt(), kBoxClicked), 0) << "open panels close";
       const auto sounds = g.soundsAt(3);
       ASSERT_EQ(sounds.size(), 1u);
       EXPECT_EQ(sounds[0].sound, "snd_Click");

@@ -9,6 +9,7 @@
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
 #include "race/progress.h"
+#include "race/upper_fields.h"
 #include "racers/markers.h"
 #include "racers/obj_bola.h"
 #include "racers/stage_kinds.h"
@@ -43,8 +44,8 @@ class FixtureLeague : public engine::Instance {
     if (post == 1) post = 0;
   }
   void fields(engine::Fields& f) override {
-    f("post", post);
-    f("fase", fase);
+    f(kLeaguePopUpOpen, post);
+    f(kLeagueStage, fase);
   }
 
  private:
@@ -87,7 +88,7 @@ class FixtureBox : public engine::Instance {
  public:
   int clicked = 1;
   void create() override { rt().first<ObjChegada>()->bet.mix = 1; }
-  void fields(engine::Fields& f) override { f("clicked", clicked); }
+  void fields(engine::Fields& f) override { f(kBoxClicked.name, clicked); }
 };
 
 void ensureKind(engine::KindRegistry& kinds, const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include "common/colours.h"
 #include "engine/named_fields.h"
+#include "race/upper_fields.h"
 #include "race_harness.h"
 
 namespace race::testing {
@@ -208,7 +209,8 @@ TEST(ResultsScreen, OpenPopUpKeepsPressesFromTheButtons) {
 
   RaceGame g(s);
   g.click(2, 957, 390).click(3, 40, 100).click(end + 3, 150, 620).start().runTo(end + 1);
-  engine::writeNumber(*g.rt().first("fix_League"), "post", 1);  // a pop-up opens over the results
+  engine::writeNumber(*g.rt().first("fix_League"), kLeaguePopUpOpen,
+                      1);  // a pop-up opens over the results
   g.runTo(end + 3);
   EXPECT_FALSE(g.roomChangedTo("room_SelectFases"));
   EXPECT_EQ(g.guiSprites("spr_Rectangle").size(), 1u) << "the panel is still drawn";

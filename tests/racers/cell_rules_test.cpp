@@ -2,6 +2,9 @@
 // reset, forced turn, re-arm marker, corners and forks.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "common/colours.h"
 #include "devices/obj_blitz.h"
 #include "devices/obj_pista.h"
 #include "engine/named_fields.h"
@@ -16,6 +19,11 @@ namespace {
 using racers::ObjBola;
 using racerstest::openRoom;
 using racerstest::RacerWorld;
+
+// The flag of a per-colour family for the racer of colour index `colour`.
+std::string flagOf(engine::NamedField family, int colour) {
+  return racers::colourField(family, common::colour(colour));
+}
 
 engine::RoomData twoRacers(std::vector<engine::InstanceSpec> rest = {}) {
   return openRoom({{"obj_BolaVermelha", 400, 300, {}}, {"obj_BolaAzul", 400, 400, {}}},
@@ -101,10 +109,10 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
     r.waitTimer = 20;
     r.policeState = 2;
     r.exitLatch = {1, 1, 1, 1};
-    for (const char* flag : {"blitz_Vermelho", "blitz_Azul"})
-      engine::KindFields(w.rt(), racers::kBlitz.name).set(flag, 1);
-    for (const char* flag : {"passar_Vermelho", "passar_Azul"})
-      engine::KindFields(w.rt(), racers::kPista.name).set(flag, 1);
+    for (int colour : {1, 2})
+      engine::KindFields(w.rt(), racers::kBlitz).set(flagOf(racers::kOfficerRolled, colour), 1);
+    for (int colour : {1, 2})
+      engine::KindFields(w.rt(), racers::kPista).set(flagOf(racers::kCrossingRolled, colour), 1);
     r.touchCellReset();
     EXPECT_EQ(r.spriteAngle(), 180);
     EXPECT_EQ(r.manColision + r.caso + r.lulu + r.sub + r.test + r.waitTimer, 0);
@@ -114,15 +122,18 @@ TEST(CellRules, CellResetRenewsTheCellStateByAttributeLevel) {
     EXPECT_EQ(r.timeStop, c.painting ? 0 : 40) << c.level;
     EXPECT_EQ(r.policeState, c.police ? 0 : 2) << c.level;
     for (int n : {0, 1})
-      EXPECT_EQ(testsupport::fieldOf(w.of(racers::kBlitz.name, n), "blitz_Vermelho"),
-                c.police ? 0 : 1)
+      EXPECT_EQ(
+          testsupport::fieldOf(w.of(racers::kBlitz.name, n), flagOf(racers::kOfficerRolled, 1)),
+          c.police ? 0 : 1)
           << c.level;
-    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kPista.name), "passar_Vermelho"),
+    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kPista.name), flagOf(racers::kCrossingRolled, 1)),
               c.crossing ? 0 : 1)
         << c.level;
     // Only the touching racer's own flags.
-    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kBlitz.name, 1), "blitz_Azul"), 1);
-    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kPista.name), "passar_Azul"), 1);
+    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kBlitz.name, 1), flagOf(racers::kOfficerRolled, 2)),
+              1);
+    EXPECT_EQ(testsupport::fieldOf(w.of(racers::kPista.name), flagOf(racers::kCrossingRolled, 2)),
+              1);
   }
 }
 

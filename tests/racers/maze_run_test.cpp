@@ -77,7 +77,7 @@ TEST(MazeRun, ATeleportEntranceSendsRacersFromItsExitAlongTheStageHeading) {
     RacerWorld w(maze("start right\nmaze\nS-T\n\nt-F\n"));
     ObjBola& r = w.racer();
     const engine::Instance& exit = w.of(racers::kB.name);
-    engine::writeNumber(w.of(racers::kA.name), "pos_teleport", c.heading);
+    engine::writeNumber(w.of(racers::kA.name), racers::kTeleportHeading.name, c.heading);
     r.manSpeed = w.racer(2).manSpeed = 5;
     w.release(4);
     bool landed = false;

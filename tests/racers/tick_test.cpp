@@ -15,8 +15,8 @@ namespace {
 class FixtureRace : public engine::Instance {
  public:
   void fields(engine::Fields& f) override {
-    f("start", start);
-    f("complex", complex);
+    f(racers::kRaceStart.name, start);
+    f(racers::kAttributeLevel.name, complex);
   }
   double start = 1, complex = 1;
 };
