@@ -163,7 +163,8 @@ std::vector<SeenThing> thingsToSee(const engine::Runtime& rt, const mazes::Maze&
     }
   if (!rt.ofKind(rt.kindId(racers::kPista.name)).empty()) {
     const engine::KindFields pista(rt, racers::kPista);
-    const engine::Box b = pixels.drawn(kRespawnMarker, 0, pista.get("x_H"), pista.get("y_H"));
+    const engine::Box b = pixels.drawn(kRespawnMarker, 0, pista.get(racers::kRespawnMarkerX.name),
+                                       pista.get(racers::kRespawnMarkerY.name));
     if (!b.empty()) out.push_back({"the respawn marker", onScreen(b, view)});
   }
   return out;

@@ -161,9 +161,10 @@ TEST(LeagueObject, EveryStageWritesItsRulesAndOnlySpeedAndLuck) {
   for (int stage = 1; stage <= 10; ++stage) {
     LeagueWorld w(stage, {{"choice", 5}, {"msgs", 1}});
     EXPECT_EQ(w.get(racers::kChegada.name, "choice"), 1) << "stage " << stage;
-    EXPECT_EQ(w.get(racers::kChegada.name, "complex"), 1);
+    EXPECT_EQ(w.get(racers::kChegada.name, racers::kAttributeLevel.name), 1);
     EXPECT_EQ(w.get(racers::kChegada.name, "vencedor"), 1);
-    EXPECT_EQ(w.get(racers::kChegada.name, "dir"), dirs[stage - 1]) << "stage " << stage;
+    EXPECT_EQ(w.get(racers::kChegada.name, racers::kStartHeading.name), dirs[stage - 1])
+        << "stage " << stage;
     EXPECT_EQ(w.get(racers::kChegada.name, "decide"), 0);
     EXPECT_EQ(w.get(racers::kChegada.name, "cont"), racersOf(stage));
     w.frames(1);
@@ -188,7 +189,8 @@ TEST(LeagueObject, AStageOutsideTheLeagueSetsNothingAndDrawsNoPicture) {
     LeagueWorld w(fase);
     w.frames(1);
     EXPECT_EQ(w.get(racers::kChegada.name, "choice"), 1);
-    EXPECT_EQ(w.get(racers::kChegada.name, "dir"), stageMaze(kInitialLeague, 1).startHeading)
+    EXPECT_EQ(w.get(racers::kChegada.name, racers::kStartHeading.name),
+              stageMaze(kInitialLeague, 1).startHeading)
         << "the maze's start heading stands";
     EXPECT_EQ(w.get(racers::kChegada.name, "vencedor"), 0);
     EXPECT_EQ(w.ini().popUpState().post, 0);
@@ -216,7 +218,8 @@ TEST(LeagueObject, DrawsTheMazePictureInEveryFrameAtTheRoomsLowerLeftCorner) {
       EXPECT_EQ(draws[0].y, w.rt().roomHeight());
       EXPECT_EQ(draws[0].frame, 0);
     }
-    EXPECT_EQ(w.get(racers::kChegada.name, "start"), 1) << "stage " << stage << " was raced";
+    EXPECT_EQ(w.get(racers::kChegada.name, racers::kRaceStart.name), 1)
+        << "stage " << stage << " was raced";
   }
 }
 

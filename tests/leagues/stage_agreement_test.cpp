@@ -56,25 +56,26 @@ class FixtureLeague : public engine::Instance {
       engine::KindFields(rt(), common::colour(k).object).set("manSpeed", 4);
     const engine::KindFields pista(rt(), racers::kPista), cannon(rt(), racers::kCannon);
     if (t_.respawn.heading) {
-      pista.set("x_reborn", t_.respawn.x);
-      pista.set("y_reborn", t_.respawn.y);
-      pista.set("pos_reborn", t_.respawn.heading);
+      pista.set(racers::kRespawnX.name, t_.respawn.x);
+      pista.set(racers::kRespawnY.name, t_.respawn.y);
+      pista.set(racers::kRespawnHeading.name, t_.respawn.heading);
     }
     if (t_.marker) {
-      pista.set("x_H", t_.respawn.x - 6);
-      pista.set("y_H", t_.respawn.y - 6);
+      pista.set(racers::kRespawnMarkerX.name, t_.respawn.x - 6);
+      pista.set(racers::kRespawnMarkerY.name, t_.respawn.y - 6);
     }
     for (size_t k = 1; k <= t_.elbows.size(); ++k) {
       const ElbowRow& row = t_.elbows[k - 1];
       const int i = static_cast<int>(k);
-      cannon.setAt("mode", i, row.mode);
+      cannon.setAt(racers::kElbowWayIn.name, i, row.mode);
       cannon.setAt("caso", i, row.caso);
       if (row.mais) cannon.setAt("mais", i, 1);
       if (row.menos) cannon.setAt("menos", i, 1);
     }
-    if (t_.teleport) engine::KindFields(rt(), racers::kA).set("pos_teleport", t_.teleport);
-    chegada.set("complex", t_.complex);
-    chegada.set("dir", t_.dir);
+    if (t_.teleport)
+      engine::KindFields(rt(), racers::kA).set(racers::kTeleportHeading.name, t_.teleport);
+    chegada.set(racers::kAttributeLevel.name, t_.complex);
+    chegada.set(racers::kStartHeading.name, t_.dir);
     chegada.set("vencedor", 1);
   }
   void draw() override { rt().draw().sprite(t_.picture, 0, 0, rt().roomHeight()); }

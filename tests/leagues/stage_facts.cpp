@@ -108,8 +108,9 @@ RoomSide roomSide(const MazeOfRoom& source, const engine::RoomData& built) {
   r.startHeading = m.startHeading;
   for (const engine::InstanceSpec& s : built.instances)
     if (s.kind == racers::kPista.name && !r.respawn)
-      r.respawn = RespawnPoint{setting(s, "x_reborn"), setting(s, "y_reborn"),
-                               static_cast<int>(setting(s, "pos_reborn"))};
+      r.respawn =
+          RespawnPoint{setting(s, racers::kRespawnX.name), setting(s, racers::kRespawnY.name),
+                       static_cast<int>(setting(s, racers::kRespawnHeading.name))};
   r.elbowWaysIn = elbowWaysIn(m);
   for (int row = 0; row < m.rows; ++row)
     for (int col = 0; col < m.cols; ++col) {
@@ -156,7 +157,9 @@ engine::RoomData withListeners(engine::RoomData room, const std::string& league)
   // own writes are what this reads.
   for (engine::InstanceSpec& s : room.instances)
     if (s.kind == racers::kPista.name)
-      for (const char* key : {"x_reborn", "y_reborn", "pos_reborn", "x_H", "y_H"})
+      for (const char* key :
+           {racers::kRespawnX.name, racers::kRespawnY.name, racers::kRespawnHeading.name,
+            racers::kRespawnMarkerX.name, racers::kRespawnMarkerY.name})
         s.settings.erase(key);
   auto last = std::find_if(room.instances.rbegin(), room.instances.rend(),
                            [&](const auto& s) { return s.kind == league; });
@@ -179,22 +182,24 @@ LeagueSide leagueSide(const StageSource& source, const mazes::Maze& m,
       if (engine::KindFields(rt, c.object).get("manSpeed") != 0) ++l.racers;
     const engine::KindFields chegada(rt, racers::kChegada), pista(rt, racers::kPista),
         cannon(rt, racers::kCannon);
-    l.complex = static_cast<int>(chegada.get("complex"));
-    l.dir = static_cast<int>(chegada.get("dir"));
-    l.respawn = {pista.get("x_reborn"), pista.get("y_reborn"),
-                 static_cast<int>(pista.get("pos_reborn"))};
-    l.markerX = pista.get("x_H");
-    l.markerY = pista.get("y_H");
+    l.complex = static_cast<int>(chegada.get(racers::kAttributeLevel.name));
+    l.dir = static_cast<int>(chegada.get(racers::kStartHeading.name));
+    l.respawn = {pista.get(racers::kRespawnX.name), pista.get(racers::kRespawnY.name),
+                 static_cast<int>(pista.get(racers::kRespawnHeading.name))};
+    l.markerX = pista.get(racers::kRespawnMarkerX.name);
+    l.markerY = pista.get(racers::kRespawnMarkerY.name);
     for (int k = 1; k < kElbowRows; ++k) {
-      ElbowRow row{
-          static_cast<int>(cannon.getAt("mode", k)), static_cast<int>(cannon.getAt("caso", k)),
-          static_cast<int>(cannon.getAt("mais", k)), static_cast<int>(cannon.getAt("menos", k))};
+      ElbowRow row{static_cast<int>(cannon.getAt(racers::kElbowWayIn.name, k)),
+                   static_cast<int>(cannon.getAt("caso", k)),
+                   static_cast<int>(cannon.getAt("mais", k)),
+                   static_cast<int>(cannon.getAt("menos", k))};
       if (row.mode || row.caso || row.mais || row.menos) {
         l.elbowRows.resize(k);
         l.elbowRows[k - 1] = row;
       }
     }
-    l.teleportHeading = static_cast<int>(engine::KindFields(rt, racers::kA).get("pos_teleport"));
+    l.teleportHeading =
+        static_cast<int>(engine::KindFields(rt, racers::kA).get(racers::kTeleportHeading.name));
   }
   std::filesystem::remove_all(data);
   l.boxRows = boxRowsOf(source.room);
