@@ -164,6 +164,7 @@ void RoomLibrary::addFile(const std::filesystem::path& file) {
 
 void RoomLibrary::reindex() {
   index_.clear();
+  pictures_.clear();
   for (const std::filesystem::path& file : files_) {
     if (file.extension() == ".room") {
       index_[file.stem().string()].push_back(file);
@@ -171,7 +172,10 @@ void RoomLibrary::reindex() {
     }
     auto format = formats_.find(file.extension().string());
     if (format == formats_.end()) continue;
-    for (const std::string& name : format->second.names(file)) index_[name].push_back(file);
+    for (const std::string& name : format->second.names(file)) {
+      index_[name].push_back(file);
+      if (format->second.picture) pictures_[name] = format->second.picture(file, name);
+    }
   }
 }
 
@@ -227,6 +231,13 @@ std::optional<std::filesystem::path> RoomLibrary::fileOf(std::string_view name) 
   std::vector<std::filesystem::path> files = roomFiles(name);
   if (made_.count(name) || files.size() != 1) return std::nullopt;
   return files.front();
+}
+
+std::string RoomLibrary::picture(std::string_view name) const {
+  if (auto made = made_.find(name); made != made_.end()) return made->second.picture;
+  if (!fileOf(name)) return "";
+  auto picture = pictures_.find(name);
+  return picture == pictures_.end() ? "" : picture->second;
 }
 
 std::vector<std::string> RoomLibrary::names() const {

@@ -41,10 +41,12 @@ class RoomLibrary {
  public:
   using Loader = std::function<RoomData(const std::filesystem::path& file)>;
   // A kind of file that may hold several rooms: `names` lists the rooms a
-  // file holds, `load` builds one of them.
+  // file holds, `load` builds one of them, and `picture`, where given, tells
+  // the picture a room is drawn over without building it (empty: none).
   struct Format {
     std::function<std::vector<std::string>(const std::filesystem::path& file)> names;
     std::function<RoomData(const std::filesystem::path& file, std::string_view room)> load;
+    std::function<std::string(const std::filesystem::path& file, std::string_view room)> picture;
   };
 
   // Files with this extension are read by `loader`, one room a file named
@@ -65,6 +67,10 @@ class RoomLibrary {
   // The one file that holds the room; none for a room made in code, or one
   // that no file or several hold.
   std::optional<std::filesystem::path> fileOf(std::string_view name) const;
+  // The picture the room is drawn over, as told when its file was indexed,
+  // so that asking every frame reads no file; empty for a room that has none,
+  // that no file or several hold, or whose format cannot tell.
+  std::string picture(std::string_view name) const;
 
  private:
   std::map<std::string, Format, std::less<>> formats_;
@@ -75,6 +81,7 @@ class RoomLibrary {
 
   std::vector<std::filesystem::path> files_;
   std::map<std::string, std::vector<std::filesystem::path>, std::less<>> index_;
+  std::map<std::string, std::string, std::less<>> pictures_;  // by room, from its file
   std::map<std::string, RoomData, std::less<>> made_;
 };
 

@@ -81,6 +81,10 @@ class Runtime {
   // handlers of the instances present run and no further frame does.
   void endGameNow();
   bool roomExists(std::string_view name) const { return rooms_.has(name); }
+  // The picture a room would be drawn over, known without building it (the
+  // selection screen asks in every frame); empty when it has none or is not
+  // a room.
+  std::string roomPictureOf(std::string_view room) const { return rooms_.picture(room); }
   // Why the room cannot be built as it stands (its file, or a kind or sprite
   // that it needs and the game or its data lacks); nothing when it can.
   std::optional<RoomProblem> roomProblem(std::string_view name) const;

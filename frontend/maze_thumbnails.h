@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "common/stage_picture.h"
+#include "engine/runtime.h"
+#include "frontend/leagues.h"
 
 namespace frontend {
 
@@ -10,9 +11,10 @@ namespace frontend {
 // selection screen shows this plain picture instead.
 inline constexpr const char* kThumbnailPlaceholder = "spr_Lab_Placeholder";
 
-// The maze picture of a stage (common/stage_picture.h), by league and stage.
-inline std::string mazeThumbnail(int league, int stage) {
-  return common::stagePicture({league, stage});
+// The maze picture of a stage, by league and stage, as its room names it
+// (stages that share a maze share it); empty where the room is not there.
+inline std::string mazeThumbnail(const engine::Runtime& rt, int league, int stage) {
+  return rt.roomPictureOf(stageRoom(league, stage));
 }
 
 }  // namespace frontend

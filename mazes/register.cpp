@@ -10,10 +10,13 @@
 namespace mazes {
 
 void registerRoomLoaders(engine::RoomLibrary& rooms) {
-  rooms.addFormat(".maze",
-                  {mazeRoomNames, [](const std::filesystem::path& file, std::string_view room) {
-                     return compile(forRoom(readMazeFile(file), room));
-                   }});
+  rooms.addFormat(".maze", {mazeRoomNames,
+                            [](const std::filesystem::path& file, std::string_view room) {
+                              return compile(forRoom(readMazeFile(file), room));
+                            },
+                            [](const std::filesystem::path& file, std::string_view) {
+                              return mazePicture(file);
+                            }});
 }
 
 }  // namespace mazes

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/stage_picture.h"
+#include "common/stage_rooms.h"
 #include "engine/ini_store.h"
 #include "engine/named_fields.h"
 #include "engine/runtime.h"
@@ -107,7 +107,7 @@ bool ObjChegada::mayGoOn() const {
 void ObjChegada::prepareNextStage() {
   if (!mayGoOn()) return;
   if (const auto next = stageAfterWin(settings.choice, stagePlayed()))
-    rt().draw().prepare(common::stagePicture(*next));
+    rt().draw().prepare(rt().roomPictureOf(common::stageRoom(*next)));
 }
 
 int ObjChegada::stagePlayed() const {

@@ -34,4 +34,18 @@ std::vector<std::string> mazeRoomNames(const std::filesystem::path& file) {
   return names;
 }
 
+std::string mazePicture(const std::filesystem::path& file) {
+  std::string picture = mazes::defaultPicture(file.stem().string());
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string key, name;
+    words >> key;
+    if (key == "maze") break;
+    // The last line stands, as when the maze is read whole.
+    if (key == "picture" && words >> name) picture = name == "none" ? "" : name;
+  }
+  return picture;
+}
+
 }  // namespace mazes

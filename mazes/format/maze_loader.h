@@ -17,4 +17,9 @@ mazes::Maze readMazeFile(const std::filesystem::path& file);
 // room is loaded). A file that cannot be read builds the room of its name.
 std::vector<std::string> mazeRoomNames(const std::filesystem::path& file);
 
+// The picture every room of a .maze file is drawn over, from its header
+// alone, as readMazeFile names it: its `picture` line, else the file's name.
+// A file that cannot be read has the picture of its name.
+std::string mazePicture(const std::filesystem::path& file);
+
 }  // namespace mazes

@@ -96,6 +96,36 @@ TEST_F(RoomFolder, IndexesFilesBelowTheFolderByStemWithLoadersByExtension) {
   EXPECT_TRUE(rooms.load("room_Menu").instances.empty());
 }
 
+// A format tells a room's picture when its file is indexed, so that asking
+// reads no file; a room two files hold, or none, has none to tell.
+TEST_F(RoomFolder, TellsARoomsPictureWithoutBuildingIt) {
+  write("room_Ini_01.maze", "");
+  write("room_Ini_02.maze", "");
+  write("stages/room_Ini_02.maze", "");
+  write("room_Menu.room", "room room_Menu 1280 720\n");
+  rooms.addDirectory(world.dataDir / "rooms");
+  rooms.addFormat(".maze", {[](const std::filesystem::path& file) {
+                              return std::vector<std::string>{file.stem().string()};
+                            },
+                            [](const std::filesystem::path&, std::string_view) -> engine::RoomData {
+                              throw std::runtime_error("never built here");
+                            },
+                            [](const std::filesystem::path& file, std::string_view room) {
+                              return "spr_" + std::string(room) + "_" +
+                                     std::to_string(std::filesystem::file_size(file));
+                            }});
+  write("room_Ini_01.maze", "grown");
+  EXPECT_EQ(rooms.picture("room_Ini_01"), "spr_room_Ini_01_0");
+  EXPECT_EQ(rooms.picture("room_Ini_02"), "");
+  EXPECT_EQ(rooms.picture("room_Menu"), "");
+  EXPECT_EQ(rooms.picture("room_Missing"), "");
+  engine::RoomData made;
+  made.name = "room_Ini_01";
+  made.picture = "spr_Made";
+  rooms.add(made);
+  EXPECT_EQ(rooms.picture("room_Ini_01"), "spr_Made");
+}
+
 TEST_F(RoomFolder, BadFilesAreErrorsNamingTheFile) {
   write("room_Bad.room", "room room_Bad 10 10\nobj_A x 1\n");
   write("room_Other.room", "room room_Elsewhere 10 10\n");

@@ -7,6 +7,7 @@
 #include "frontend/obj_select_fases.h"
 #include "tests/frontend/screen_run.h"
 #include "tests/support/case_name.h"
+#include "tests/support/stages.h"
 
 namespace frontend_test {
 namespace {
@@ -372,18 +373,20 @@ TEST(SelectFases, PreparesWhatAPressWouldShowNext) {
                                                                     "spr_Anim_01", "spr_Anim_03"}));
 }
 
-TEST(MazeThumbnails, SharedMazesShareOnePicture) {
-  struct Case {
-    int league, stage;
-    const char* sprite;
-  };
-  for (const Case& c : {Case{1, 1, "spr_Ini_Lab_01"}, Case{2, 4, "spr_Int_Lab_03_04_05"},
-                        Case{2, 10, "spr_Int_Lab_09_10"}, Case{3, 9, "spr_Ave_Lab_09_Semi_Lab_07"},
-                        Case{4, 7, "spr_Ave_Lab_09_Semi_Lab_07"},
-                        Case{4, 3, "spr_Semi_Lab_02_03_04"}, Case{5, 9, "spr_Pro_Lab_08_09"},
-                        Case{6, 5, "spr_Adv_Lab_04_05"}, Case{7, 10, "spr_Ext_Lab_09_10"},
-                        Case{8, 10, "spr_Leg_Lab_10"}, Case{7, 3, "spr_Ext_Lab_03"}})
-    EXPECT_EQ(frontend::mazeThumbnail(c.league, c.stage), c.sprite);
+// What the selection screen and the race's end prepare for a stage, read
+// from its maze file's header, is the picture its room is built with and
+// draws; stages that share a maze share it.
+TEST(MazeThumbnails, AreThePicturesTheStageRoomsAreBuiltWith) {
+  ScreenRun run("room_SelectFases");
+  run.start();
+  for (const common::StageId& s : testsupport::everyStage()) {
+    const std::string room = frontend::stageRoom(s.league, s.stage);
+    const std::string built = run.game().rooms().load(room).picture;
+    EXPECT_FALSE(built.empty()) << room;
+    EXPECT_EQ(frontend::mazeThumbnail(run.rt(), s.league, s.stage), built) << room;
+  }
+  EXPECT_EQ(frontend::mazeThumbnail(run.rt(), 2, 3), "spr_Int_Lab_03_04_05");
+  EXPECT_EQ(frontend::mazeThumbnail(run.rt(), 4, 7), frontend::mazeThumbnail(run.rt(), 3, 9));
 }
 
 }  // namespace

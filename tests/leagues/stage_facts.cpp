@@ -7,14 +7,15 @@
 #include "app/game.h"
 #include "common/colours.h"
 #include "engine/named_fields.h"
+#include "engine/room.h"
 #include "frontend/leagues.h"
-#include "frontend/maze_thumbnails.h"
 #include "leagues/league_object.h"
 #include "leagues/league_tables.h"
 #include "mazes/format/compiler.h"
 #include "mazes/format/geometry.h"
 #include "mazes/format/maze_loader.h"
 #include "mazes/format/walls.h"
+#include "mazes/register.h"
 #include "racers/markers.h"
 #include "racers/stage_kinds.h"
 #include "tests/leagues/first_view.h"
@@ -221,15 +222,13 @@ bool popUpOpen(const engine::Runtime& rt, const std::string& league) {
   return object && object->popUpState().post == 1;
 }
 
-// The backdrop the league draws and the picture the selection screen shows.
-void pictures(const StageSource& source, const app::Game& game, const engine::Runtime& rt,
-              StageFacts& f) {
+// The backdrop the league draws, and the size of the picture the selection
+// screen shows.
+void pictures(const app::Game& game, const engine::Runtime& rt, StageFacts& f) {
   for (const engine::DrawCall& d : game.lastDraws())
     if (d.type == engine::DrawCall::Type::Sprite && d.layer == engine::Layer::Room && d.x == 0 &&
         d.y == rt.roomHeight() && d.sprite.find("_Lab_") != std::string::npos)
       f.league.picture = d.sprite;
-  const frontend::StageId id = *frontend::stageOfRoom(source.room);
-  f.thumbnail.sprite = frontend::mazeThumbnail(id.league, id.stage);
   if (const engine::Sprite* s = rt.sprites().find(f.thumbnail.sprite)) {
     f.thumbnail.width = s->width;
     f.thumbnail.height = s->height;
@@ -255,7 +254,7 @@ void firstView(const StageSource& source, const MazeOfRoom& m, const engine::Roo
     for (const geo::Rect& c : mazes::corridors(m.maze))
       v.corridors.push_back({c.left - rt.view().x, c.top - rt.view().y, c.right - rt.view().x,
                              c.bottom - rt.view().y});
-    pictures(source, *game, rt, f);
+    pictures(*game, rt, f);
   }
   std::filesystem::remove_all(data);
   f.firstFrame.views.push_back(std::move(v));
@@ -268,14 +267,22 @@ void firstFrame(const StageSource& source, const MazeOfRoom& m, const engine::Ro
       geo::mazeWidth(m.maze) <= kHudLeft && geo::mazeHeight(m.maze) <= engine::kGuiHeight;
 }
 
+// The rooms of these files as the game indexes them: what the selection
+// screen and the race's end ask for a stage's picture.
+engine::RoomLibrary roomsOf(const std::vector<std::filesystem::path>& files) {
+  engine::RoomLibrary rooms;
+  mazes::registerRoomLoaders(rooms);
+  for (const std::filesystem::path& file : files) rooms.addFile(file);
+  return rooms;
+}
+
 std::vector<std::pair<std::string, std::string>> samePicture(
-    const std::string& room, const std::vector<std::filesystem::path>& files) {
-  const frontend::StageId id = *frontend::stageOfRoom(room);
-  const std::string picture = frontend::mazeThumbnail(id.league, id.stage);
+    const std::string& room, const std::vector<std::filesystem::path>& files,
+    const engine::RoomLibrary& rooms) {
+  const std::string picture = rooms.picture(room);
   std::vector<std::pair<std::string, std::string>> out;
   for (const std::string& other : stageRooms(files)) {
-    const frontend::StageId o = *frontend::stageOfRoom(other);
-    if (other != room && frontend::mazeThumbnail(o.league, o.stage) == picture)
+    if (other != room && rooms.picture(other) == picture)
       out.push_back({stageName(other), findMaze(other, files).file.filename().string()});
   }
   return out;
@@ -312,8 +319,10 @@ StageFacts readStage(const StageSource& source) {
     throw std::runtime_error(source.room + " is not a stage room");
   const MazeOfRoom m = findMaze(source.room, files);
   const engine::RoomData built = mazes::compile(m.maze);
+  const engine::RoomLibrary rooms = roomsOf(files);
   StageFacts f;
   f.thumbnail.scale = m.maze.thumbnailScale;
+  f.thumbnail.sprite = rooms.picture(source.room);
   f.stage = stageName(source.room);
   f.room = roomSide(m, built);
   f.league = leagueSide(source, m.maze, built);
@@ -323,7 +332,7 @@ StageFacts readStage(const StageSource& source) {
     f.thumbnail.leastWidth = m.maze.respawnPoint->first + kBeyondCentre;
     f.thumbnail.leastHeight = m.maze.respawnPoint->second + kBeyondCentre;
   }
-  f.samePictureFiles = samePicture(source.room, files);
+  f.samePictureFiles = samePicture(source.room, files, rooms);
   return f;
 }
 

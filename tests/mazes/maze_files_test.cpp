@@ -73,6 +73,26 @@ TEST(MazeFiles, APictureLineNamesTheSharedPicture) {
             (std::vector<std::string>{"room_Ave_09", "room_Semi_07"}));
 }
 
+// The room library tells each room's picture from the header alone, as the
+// whole file names it: its picture line (the last, if two), none, or the
+// file's name; a grid with a fault does not keep it from telling.
+TEST(MazeFiles, TheLibraryTellsAPictureFromTheHeader) {
+  testsupport::TempFolder dir;
+  std::ofstream(dir / "room_Ave_09_Semi_07.maze")
+      << "room room_Ave_09\nroom room_Semi_07\npicture spr_Old # first\n"
+         "picture spr_Ave_Lab_09_Semi_Lab_07\nmaze\nS-q\n";
+  std::ofstream(dir / "room_Int_03_04_05.maze") << kShared;
+  std::ofstream(dir / "room_Ini_02.maze") << "picture none\nmaze\nS-F\n";
+  engine::RoomLibrary rooms;
+  mazes::registerRoomLoaders(rooms);
+  rooms.addDirectory(dir.path());
+  EXPECT_EQ(rooms.picture("room_Semi_07"), "spr_Ave_Lab_09_Semi_Lab_07");
+  EXPECT_EQ(rooms.picture("room_Int_04"), "spr_Int_Lab_03_04_05");
+  EXPECT_EQ(rooms.picture("room_Int_04"), rooms.load("room_Int_04").picture);
+  EXPECT_EQ(rooms.picture("room_Ini_02"), "");
+  EXPECT_EQ(rooms.picture("room_Ini_03"), "");
+}
+
 // A room named by two files is a fault of the game's data, found when it is
 // loaded; a file whose grid is broken still names its rooms and reports the
 // fault when one is loaded.
