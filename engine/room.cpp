@@ -129,7 +129,9 @@ void RoomLibrary::addLoader(std::string extension, Loader loader) {
              },
              [loader = std::move(loader)](const std::filesystem::path& file, std::string_view) {
                return loader(file);
-             }});
+             },
+             // Only building the room would tell.
+             nullptr});
 }
 
 void RoomLibrary::addFormat(std::string extension, Format format) {
