@@ -13,7 +13,7 @@ inline constexpr const char* kThumbnailPlaceholder = "spr_Lab_Placeholder";
 
 // The maze picture of a stage, by league and stage, as its room names it
 // (stages that share a maze share it); empty where the room is not there.
-inline std::string mazeThumbnail(const engine::Runtime& rt, int league, int stage) {
+inline std::string stageMazePicture(const engine::Runtime& rt, int league, int stage) {
   return rt.roomPictureOf(stageRoom(league, stage));
 }
 

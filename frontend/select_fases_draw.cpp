@@ -27,7 +27,7 @@ void ObjSelectFases::draw() {
   drawColumnContents(p);
   // A won race goes on through here to its next stage this very frame: the
   // race began loading its maze picture, and this frame must not let it go.
-  if (gamb == kCommandNextStage) d.prepare(mazeThumbnail(rt(), choice, counter(choice)));
+  if (gamb == kCommandNextStage) d.prepare(stageMazePicture(rt(), choice, counter(choice)));
   d.spriteExt("spr_Cursor", 0, kCursorX[columnOf(choice) - 1], 530, 0.25, 0.25, 0, kUntinted, 1);
   drawBackButton(d);
   drawNotice();
@@ -75,7 +75,7 @@ void ObjSelectFases::drawColumnContents(int p) {
     }
     // What a press on the panel enters: its maze picture, loaded while the
     // player looks, so that the stage's first frame does not stop for it.
-    if (rt().roomExists(stageRoom(l, counter(l)))) d.prepare(mazeThumbnail(rt(), l, counter(l)));
+    if (rt().roomExists(stageRoom(l, counter(l)))) d.prepare(stageMazePicture(rt(), l, counter(l)));
   }
 }
 

@@ -383,10 +383,10 @@ TEST(MazeThumbnails, AreThePicturesTheStageRoomsAreBuiltWith) {
     const std::string room = frontend::stageRoom(s.league, s.stage);
     const std::string built = run.game().rooms().load(room).picture;
     EXPECT_FALSE(built.empty()) << room;
-    EXPECT_EQ(frontend::mazeThumbnail(run.rt(), s.league, s.stage), built) << room;
+    EXPECT_EQ(frontend::stageMazePicture(run.rt(), s.league, s.stage), built) << room;
   }
-  EXPECT_EQ(frontend::mazeThumbnail(run.rt(), 2, 3), "spr_Int_Lab_03_04_05");
-  EXPECT_EQ(frontend::mazeThumbnail(run.rt(), 4, 7), frontend::mazeThumbnail(run.rt(), 3, 9));
+  EXPECT_EQ(frontend::stageMazePicture(run.rt(), 2, 3), "spr_Int_Lab_03_04_05");
+  EXPECT_EQ(frontend::stageMazePicture(run.rt(), 4, 7), frontend::stageMazePicture(run.rt(), 3, 9));
 }
 
 }  // namespace
