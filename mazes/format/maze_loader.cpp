@@ -17,34 +17,45 @@ mazes::Maze readMazeFile(const std::filesystem::path& file) {
   return m;
 }
 
-std::vector<std::string> mazeRoomNames(const std::filesystem::path& file) {
-  std::vector<std::string> names;
+namespace {
+
+// Calls take(key, rest of the line) for every line of the file's header, the
+// lines before the grid, without their comments: enough to index a file
+// without reading the maze.
+template <typename Take>
+void eachHeaderLine(const std::filesystem::path& file, Take take) {
   std::ifstream in(file, std::ios::binary);
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line.substr(0, line.find('#')));
-    std::string key, name;
+    std::string key;
     words >> key;
-    if (key == "maze") break;
+    if (key == "maze") return;
+    take(key, words);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> mazeRoomNames(const std::filesystem::path& file) {
+  std::vector<std::string> names;
+  eachHeaderLine(file, [&](const std::string& key, std::istringstream& words) {
+    std::string name;
     // A room named twice is listed once: loading it says what is wrong.
     if (key == "room" && words >> name &&
         std::find(names.begin(), names.end(), name) == names.end())
       names.push_back(name);
-  }
+  });
   if (names.empty()) names.push_back(file.stem().string());
   return names;
 }
 
 std::string mazePicture(const std::filesystem::path& file) {
   std::string picture = mazes::defaultPicture(file.stem().string());
-  std::ifstream in(file, std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line.substr(0, line.find('#')));
-    std::string key, name;
-    words >> key;
-    if (key == "maze") break;
+  eachHeaderLine(file, [&](const std::string& key, std::istringstream& words) {
+    std::string name;
     // The last line stands, as when the maze is read whole.
     if (key == "picture" && words >> name) picture = name == "none" ? "" : name;
-  }
+  });
   return picture;
 }
 
